@@ -1,0 +1,61 @@
+// Typed failures, each carrying the message the player sees (UTF-8, without the closing "。").
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace kova {
+
+class EKovaError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A data or event file that cannot be opened or read.
+class EInOutError : public EKovaError {
+ public:
+  EInOutError(const std::string& message, int error_code)
+      : EKovaError(message), error_code_(error_code) {}
+  int ErrorCode() const { return error_code_; }
+
+ private:
+  int error_code_;
+};
+
+// A line that is not an integer.
+class EConvertError : public EKovaError {
+ public:
+  using EKovaError::EKovaError;
+};
+
+// A file that a bitmap or a memo cannot open.
+class EFOpenError : public EKovaError {
+ public:
+  using EKovaError::EKovaError;
+};
+
+// A picture file that is not a usable bitmap.
+class EInvalidGraphic : public EKovaError {
+ public:
+  using EKovaError::EKovaError;
+};
+
+// A text file with a line too long to read.
+class EReadError : public EKovaError {
+ public:
+  using EKovaError::EKovaError;
+};
+
+// The media player could not open or play a sound.
+class EMCIDeviceError : public EKovaError {
+ public:
+  using EKovaError::EKovaError;
+};
+
+// A board that cannot be played: too many parts, no part size, or larger than the board surface.
+class EBoardRefused : public EKovaError {
+ public:
+  using EKovaError::EKovaError;
+};
+
+}  // namespace kova
