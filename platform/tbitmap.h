@@ -1,0 +1,30 @@
+// A bitmap in the one 32-bit pixel format every picture buffer shares, loadable from a picture file.
+#pragma once
+
+#include <QImage>
+#include <filesystem>
+
+namespace kova {
+
+inline constexpr QImage::Format kBitmapFormat = QImage::Format_RGB32;
+
+class TBitmap {
+ public:
+  TBitmap() = default;  // an empty picture, 0 x 0
+  TBitmap(int width, int height);
+
+  int Width() const { return image_.width(); }
+  int Height() const { return image_.height(); }
+  void SetSize(int width, int height);
+
+  // Replaces picture and size with the file's. Throws EFOpenError or EInvalidGraphic.
+  void LoadFromFile(const std::filesystem::path& name);
+
+  QImage& Image() { return image_; }
+  const QImage& Image() const { return image_; }
+
+ private:
+  QImage image_;
+};
+
+}  // namespace kova
