@@ -19,7 +19,8 @@ int16_t Clamp(int16_t value, int16_t upper, int16_t lower) {
 int16_t TBoard::CellAt(int16_t x, int16_t y) const {
   // C++ division truncates toward zero, as the board's division must.
   const auto column = Clamp(static_cast<int16_t>(x / parts_step + 1), parts_num, 1);
-  const auto row = Clamp(static_cast<int16_t>(y / parts_step), static_cast<int16_t>(parts_num - 1), 0);
+  const auto row =
+      Clamp(static_cast<int16_t>(y / parts_step), static_cast<int16_t>(parts_num - 1), 0);
   return static_cast<int16_t>(row * parts_num + column);
 }
 

@@ -8,6 +8,8 @@ namespace kova {
 
 // Room for every cell of the largest board (10 x 10) plus one spare; index 0 is never used.
 inline constexpr int kBoardEntries = 101;
+// The side of the board surface in pixels: every playable board fits on it.
+inline constexpr int kBoardSurfaceSize = 1010;
 
 struct TBoard {
   int16_t parts_num = 6;

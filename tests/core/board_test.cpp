@@ -19,8 +19,15 @@ TEST(CellAt, MapsPositionsOfASixBySixBoard) {
   struct Case {
     int16_t x, y, cell;
   };
-  for (const Case c : {Case{0, 0, 1}, {47, 47, 1}, {48, 0, 2}, {287, 287, 36}, {288, 0, 6},
-                       {-1, -1, 1}, {-100, 500, 31}, {1000, 1000, 36}, {-47, 0, 1}}) {
+  for (const Case c : {Case{0, 0, 1},
+                       {47, 47, 1},
+                       {48, 0, 2},
+                       {287, 287, 36},
+                       {288, 0, 6},
+                       {-1, -1, 1},
+                       {-100, 500, 31},
+                       {1000, 1000, 36},
+                       {-47, 0, 1}}) {
     EXPECT_EQ(board.CellAt(c.x, c.y), c.cell) << c.x << "," << c.y;
   }
 }

@@ -1,0 +1,36 @@
+// Every message the player can see, in UTF-8 and without the closing "。", each written once here.
+#pragma once
+
+#include <string>
+
+namespace kova::msg {
+
+// File errors of the data and event files.
+inline constexpr char kFileNotFound[] = "ファイルが見つかりません";
+inline constexpr char kInvalidFileName[] = "不正なファイル名です";
+inline constexpr char kTooManyOpenFiles[] = "オープンしたファイルが多すぎます";
+inline constexpr char kFileAccessDenied[] = "ファイルへのアクセスが拒否されました";
+// Kept for completeness: a Linux path has no drive to be missing.
+inline constexpr char kInvalidDrive[] = "無効なドライブです";
+
+// The picture file.
+inline constexpr char kInvalidBitmap[] = "ビットマップイメージが不正です";
+// A memo text file.
+inline constexpr char kLineTooLong[] = "行が長すぎます";
+// The media player.
+inline constexpr char kNoMciDevice[] = "MCI デバイスがありません";
+inline constexpr char kUnknownError[] = "原因不明のエラー";
+// A sound that can be read but not played, and a player with nowhere to play.
+inline constexpr char kCannotPlaySound[] = "このファイルは再生できません";
+inline constexpr char kNoSoundOutput[] = "サウンド出力デバイスがありません";
+// A data file whose board cannot be played.
+inline constexpr char kBoardRefused[] = "パズルの大きさが不正です";
+
+// "I/O エラー (n)" for any other file error; n is the system's error number.
+std::string IoError(int error_code);
+// "'line' は整数ではありません"; the line is given as read (CP932 bytes) and decoded here.
+std::string NotAnInteger(const std::string& cp932_line);
+// "ファイル name は開けません" for a bitmap or memo file that cannot be opened.
+std::string CannotOpen(const std::string& utf8_name);
+
+}  // namespace kova::msg
