@@ -1,0 +1,71 @@
+// Line-by-line conversion, so a failure can say which line is at fault.
+#include "tools/eventtext.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/cp932.h"
+#include "tools/makeerrors.h"
+
+namespace kova {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kLineEnds = "\r\n";
+// Names the game would split at or read as no event.
+constexpr std::string_view kRefusedNameBytes = "\\:\r\n";
+constexpr char kNoEventMark = '*';
+constexpr std::size_t kMaxNameBytes = 255;
+
+std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
+std::string ConvertLine(std::string_view line, std::size_t line_number,
+                        const std::filesystem::path& source) {
+  const std::string where = "line " + std::to_string(line_number) + " of " + Quoted(source);
+  const std::optional<std::string> cp932 = Utf8ToCp932(line);
+  if (!cp932) {
+    throw EMakeFileError(where + " is not UTF-8 or holds a character that CP932 cannot write");
+  }
+  if (cp932->size() > kMaxShownLineBytes) {
+    throw EMakeFileError(where + " is longer than " + std::to_string(kMaxShownLineBytes) +
+                         " bytes in CP932; the game would cut it");
+  }
+  return *cp932;
+}
+
+}  // namespace
+
+std::string EventTextToCp932(std::string_view utf8, const std::filesystem::path& source) {
+  if (utf8.starts_with(kByteOrderMark)) utf8.remove_prefix(kByteOrderMark.size());
+  std::string text;
+  std::size_t line_number = 1;
+  while (!utf8.empty()) {
+    const std::size_t end = std::min(utf8.find_first_of(kLineEnds), utf8.size());
+    text += ConvertLine(utf8.substr(0, end), line_number, source);
+    if (end == utf8.size()) break;
+    // CR LF counts as one line end.
+    const std::size_t end_bytes = utf8.substr(end).starts_with(kLineEnds) ? kLineEnds.size() : 1;
+    text += utf8.substr(end, end_bytes);
+    utf8.remove_prefix(end + end_bytes);
+    ++line_number;
+  }
+  return text;
+}
+
+std::string EventFileName(const std::filesystem::path& source) {
+  const std::string name = source.filename().string();
+  if (name.empty() || name.front() == kNoEventMark ||
+      name.find_first_of(kRefusedNameBytes) != std::string::npos) {
+    throw EMakeFileError("the name of " + Quoted(source) +
+                         " cannot stand in an event file; rename it");
+  }
+  const std::optional<std::string> cp932 = Utf8ToCp932(name);
+  if (!cp932 || cp932->size() > kMaxNameBytes) {
+    throw EMakeFileError("the name of " + Quoted(source) + " has no CP932 form of at most " +
+                         std::to_string(kMaxNameBytes) + " bytes; rename it");
+  }
+  return *cp932;
+}
+
+}  // namespace kova

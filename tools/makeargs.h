@@ -1,0 +1,30 @@
+// The command line of kova100-make.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+
+#include "tools/puzzlemaker.h"
+#include "tools/puzzleset.h"
+
+namespace kova {
+
+struct TMakeRequest {
+  bool show_help = false;
+  bool show_version = false;
+  // Filled out only when neither help nor version is asked for.
+  QString picture;
+  std::filesystem::path base;
+  TPuzzleOptions options;
+  TEventSources events;
+};
+
+// Raises EMakeArgumentError for unknown options, values that are not whole numbers or lie
+// outside what the maker offers, and a missing or second picture or output.
+TMakeRequest ParseMakeArguments(const QStringList& arguments, uint32_t default_seed);
+
+// The usage and options, Japanese first.
+QString MakeHelpText();
+
+}  // namespace kova
