@@ -1,0 +1,39 @@
+// Plays samples on the desktop's default sound output through Qt Multimedia.
+#pragma once
+
+#include <QAudio>
+#include <QBuffer>
+#include <QTimer>
+#include <memory>
+
+#include "platform/audiooutput.h"
+
+class QAudioSink;
+
+namespace kova {
+
+class TAudioSinkOutput final : public TAudioOutput {
+  Q_OBJECT
+
+ public:
+  explicit TAudioSinkOutput(QObject* parent = nullptr);
+  ~TAudioSinkOutput() override;
+
+  void CheckFormat(const TPcmFormat& format) override;
+  void Start(const TPcmSound& sound) override;
+  void Stop() override;
+  bool IsPlaying() const override;
+
+ private:
+  void OnStateChanged(QAudio::State state);
+  void Finish();
+
+  std::unique_ptr<QAudioSink> sink_;
+  QBuffer source_;
+  // The device takes samples ahead of playing them, so the sink runs dry before the sound ends:
+  // the end is when the sound's own duration has passed.
+  QTimer end_timer_;
+  bool playing_ = false;
+};
+
+}  // namespace kova

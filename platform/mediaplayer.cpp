@@ -1,0 +1,55 @@
+// Open and Play as the game relies on them; the samples go to an injected output.
+#include "platform/mediaplayer.h"
+
+#include <QEventLoop>
+#include <utility>
+
+#include "core/errors.h"
+#include "core/messages.h"
+#include "platform/audiosinkoutput.h"
+#include "platform/sounddecode.h"
+
+namespace kova {
+
+TMediaPlayer::TMediaPlayer() : TMediaPlayer(std::make_unique<TAudioSinkOutput>()) {}
+
+TMediaPlayer::TMediaPlayer(std::unique_ptr<TAudioOutput> output) : output_(std::move(output)) {}
+
+TMediaPlayer::~TMediaPlayer() = default;
+
+void TMediaPlayer::SetFileName(const std::filesystem::path& name) { file_name_ = name; }
+
+const std::filesystem::path& TMediaPlayer::FileName() const { return file_name_; }
+
+void TMediaPlayer::SetWait(bool wait) { wait_ = wait; }
+
+bool TMediaPlayer::Wait() const { return wait_; }
+
+void TMediaPlayer::Open() {
+  // An open always completes before it returns, so it only uses up its Wait.
+  wait_ = false;
+  output_->Stop();
+  sound_.reset();
+  TPcmSound sound = DecodeSoundFile(file_name_);
+  output_->CheckFormat(sound.format);
+  sound_ = std::move(sound);
+}
+
+void TMediaPlayer::Play() {
+  const bool wait = std::exchange(wait_, false);
+  if (!sound_) throw EMCIDeviceError(msg::kNoMciDevice);
+  // Without pause or seek, a sound that is not playing lies at its start or at its end, and
+  // either way it plays from the start.
+  if (!output_->IsPlaying()) output_->Start(*sound_);
+  if (wait) WaitUntilFinished();
+}
+
+// Timers and repaints go on meanwhile; the player's mouse and keys wait for the sound.
+void TMediaPlayer::WaitUntilFinished() {
+  if (!output_->IsPlaying()) return;
+  QEventLoop loop;
+  QObject::connect(output_.get(), &TAudioOutput::Finished, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace kova

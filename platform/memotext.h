@@ -1,0 +1,23 @@
+// Loads a text file into lines as the message dialog's memo does, in bounded memory.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kova {
+
+// The dialog shows a handful of lines; a file with more is no text for it, so the lines past this
+// are still checked but not kept, and memory stays bounded.
+inline constexpr std::size_t kMaxMemoLines = 65536;
+
+// Lines end at CR, LF or CR LF; a Ctrl-Z or a NUL byte ends the text; each line keeps its first
+// 255 bytes (CP932, unchanged). EFOpenError when the file cannot be opened or read, EReadError
+// when 4096 bytes pass without a line feed.
+std::vector<std::string> LoadMemoLines(const std::filesystem::path& name);
+
+// The lines as UTF-8 for the screen, with "\n" between them.
+std::string MemoDisplayText(const std::vector<std::string>& cp932_lines);
+
+}  // namespace kova
