@@ -9,6 +9,9 @@ PLAY_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev 
 # What the headless test suite needs besides: a display, a window manager, pointer control,
 # a sound server, and tools to look at pictures and sound.
 TEST_PACKAGES=(xvfb openbox xdotool x11-utils pulseaudio pulseaudio-utils sox imagemagick)
+# What the sanitizer builds and the fuzz runs need besides: clang with libFuzzer, and a symbolizer
+# for readable reports.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm)
 
 missing_packages() {
   local p
@@ -33,23 +36,110 @@ build() {
   cmake --build --preset default -j "$(nproc)"
 }
 
-# A private PulseAudio with a null sink, unless a sound server already answers.
+# A private PulseAudio with a null sink, unless a sound server already answers. It runs as any
+# user, root included, with no session bus, display or terminal: its socket lives in a private
+# runtime folder, it reads no configuration of the user's, and clients need no cookie.
 start_sound_server() {
   if pactl info >/dev/null 2>&1; then return; fi
   export XDG_RUNTIME_DIR
   XDG_RUNTIME_DIR=$(mktemp -d /tmp/kova-pulse.XXXXXX)
   export PULSE_RUNTIME_PATH="$XDG_RUNTIME_DIR/pulse"
-  pulseaudio --daemonize=yes --exit-idle-time=-1 --disallow-exit --system=false \
-    -n --load="module-null-sink sink_name=kova_null" --load="module-native-protocol-unix" \
-    --log-target=file:"$XDG_RUNTIME_DIR/pulse.log" >/dev/null 2>&1 || true
-  local i
-  for i in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-  pactl set-default-sink kova_null >/dev/null 2>&1 || true
   trap stop_sound_server EXIT
+  HOME="$XDG_RUNTIME_DIR" XDG_CONFIG_HOME="$XDG_RUNTIME_DIR" \
+    pulseaudio --daemonize=yes --exit-idle-time=-1 --system=false -n \
+      --load="module-null-sink sink_name=kova_null" \
+      --load="module-native-protocol-unix auth-anonymous=1" \
+      --log-target=file:"$XDG_RUNTIME_DIR/pulse.log" </dev/null >/dev/null 2>&1 || true
+  local i
+  for i in $(seq 50); do pactl info >/dev/null 2>&1 && return; sleep 0.1; done
+  echo "No sound server, so the sound tests will skip:" >&2
+  cat "$XDG_RUNTIME_DIR/pulse.log" >&2 || true
 }
 
+# Waits for the daemon to end, so nothing of it outlives its runtime folder.
 stop_sound_server() {
-  pulseaudio --kill >/dev/null 2>&1 || true
+  local pid i
+  pid=$(cat "$PULSE_RUNTIME_PATH/pid" 2>/dev/null) || pid=
+  if [ -n "$pid" ]; then
+    kill "$pid" 2>/dev/null || true
+    for i in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  fi
+  rm -rf "$XDG_RUNTIME_DIR"
+}
+
+# Sanitizer settings under which any report fails: ASan and UBSan stop at the first error, LSan
+# fails at exit on a leak of ours; known leaks of system libraries are suppressed by name.
+sanitizer_env() {
+  export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1
+  ASAN_OPTIONS+=:check_initialization_order=1:strict_init_order=1
+  export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+}
+
+# The whole test suite again, built with the address and undefined-behaviour sanitizers.
+asan_tests() {
+  [ -f build-asan/CMakeCache.txt ] || cmake --preset asan
+  cmake --build --preset asan -j "$(nproc)"
+  (sanitizer_env && QT_QPA_PLATFORM=offscreen ctest --preset asan -j "$(nproc)")
+}
+
+# libFuzzer's bounds: a hang is an input that takes longer than this, and memory past the limit.
+FUZZ_INPUT_TIMEOUT=10
+FUZZ_RSS_LIMIT_MB=2048
+
+# The last libFuzzer status line's value for a field such as "cov:".
+fuzz_stat() {
+  grep -E '^#[0-9]+' "$2" | grep -oE "$1 [0-9]+" | tail -n 1 | cut -d ' ' -f 2
+}
+
+# Runs every fuzz target at once for $1 seconds, each on a fresh copy of the seeds. Fails on any
+# crash, leak, timeout, out-of-memory or sanitizer report, and keeps that run's logs and inputs.
+fuzz_all() {
+  local seconds=$1
+  [ -f build-fuzz/CMakeCache.txt ] || cmake --preset fuzz
+  cmake --build --preset fuzz -j "$(nproc)" --target kova_fuzz
+  local run
+  run=$(mktemp -d /tmp/kova-fuzz.XXXXXX)
+  build-fuzz/fuzz/kova_fuzz_seeds "$run/seeds"
+  # The inputs, and the settings file the profile target replaces with fsync, live in memory
+  # where they can, or the runs would wait on the disk.
+  local scratch=/tmp
+  [ -d /dev/shm ] && [ -w /dev/shm ] && scratch=/dev/shm
+  local target name names=() pids=()
+  for target in build-fuzz/fuzz/*_fuzz; do
+    name=$(basename "$target")
+    mkdir -p "$run/$name"
+    cp -r "$run/seeds/$name" "$run/$name/corpus"
+    (sanitizer_env && TMPDIR=$scratch QT_QPA_PLATFORM=offscreen exec "$target" \
+      -max_total_time="$seconds" -timeout="$FUZZ_INPUT_TIMEOUT" -rss_limit_mb="$FUZZ_RSS_LIMIT_MB" \
+      -print_final_stats=1 -artifact_prefix="$run/$name/" "$run/$name/corpus" \
+      >"$run/$name/log" 2>&1) &
+    names+=("$name")
+    pids+=($!)
+  done
+  local i log status failed=()
+  for i in "${!pids[@]}"; do
+    name=${names[$i]}
+    log=$run/$name/log
+    status=ok
+    if ! wait "${pids[$i]}" || grep -q '^SUMMARY: ' "$log"; then
+      status=FAILED
+      failed+=("$name")
+    fi
+    printf '%-16s %-6s %10s executions  cov: %-5s ft: %s\n' "$name" "$status" \
+      "$(grep -oE 'number_of_executed_units: [0-9]+' "$log" | cut -d ' ' -f 2)" \
+      "$(fuzz_stat cov: "$log")" "$(fuzz_stat ft: "$log")"
+  done
+  if [ ${#failed[@]} -eq 0 ]; then
+    rm -rf "$run"
+    return 0
+  fi
+  for name in "${failed[@]}"; do
+    echo "--- $name: $run/$name/log"
+    # The report from its first line on; libFuzzer names the input it saved at the end.
+    sed -n '/==ERROR\|runtime error:\|ERROR: libFuzzer/,$p' "$run/$name/log" | head -n 80 || true
+  done
+  return 1
 }
 
 case "${1:-}" in
@@ -60,10 +150,16 @@ case "${1:-}" in
     exec build/kova100 "$@"
     ;;
   test)
-    install_packages "${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    install_packages "${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
     build
     start_sound_server
     QT_QPA_PLATFORM=offscreen ctest --preset default -j "$(nproc)"
+    asan_tests
+    fuzz_all 60
+    ;;
+  fuzz)
+    install_packages "${PLAY_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+    fuzz_all "${2:-60}"
     ;;
   bench)
     install_packages "${PLAY_PACKAGES[@]}"
@@ -71,7 +167,7 @@ case "${1:-}" in
     for b in build/bench/*_bench; do QT_QPA_PLATFORM=offscreen "$b"; done
     ;;
   *)
-    echo "usage: $0 play [puzzle.kod] | test | bench" >&2
+    echo "usage: $0 play [puzzle.kod] | test | bench | fuzz [seconds]" >&2
     exit 2
     ;;
 esac

@@ -1,4 +1,5 @@
-// A bitmap in the one 32-bit pixel format every picture buffer shares, loadable from a picture file.
+// A bitmap in the one 32-bit pixel format every picture buffer shares, loadable from a picture
+// file.
 #pragma once
 
 #include <QImage>
@@ -7,6 +8,8 @@
 namespace kova {
 
 inline constexpr QImage::Format kBitmapFormat = QImage::Format_RGB32;
+// What a new bitmap or surface holds before anything is drawn on it.
+inline constexpr QRgb kBlankPixel = 0xFFFFFFFF;
 
 class TBitmap {
  public:
@@ -15,6 +18,7 @@ class TBitmap {
 
   int Width() const { return image_.width(); }
   int Height() const { return image_.height(); }
+  // Makes a blank picture of this size; the old pixels are dropped.
   void SetSize(int width, int height);
 
   // Replaces picture and size with the file's. Throws EFOpenError or EInvalidGraphic.

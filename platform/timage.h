@@ -1,4 +1,5 @@
-// The image control: a widget showing its own bitmap surface, reporting the pointer in its own coordinates.
+// The image control: a widget showing its own bitmap surface, reporting the pointer in its own
+// coordinates.
 #pragma once
 
 #include <QImage>
@@ -15,9 +16,12 @@ class TCanvas {
   explicit TCanvas(TImage& owner) : owner_(owner) {}
   // The control's surface: made on first use at the control's size at that moment.
   QImage& Surface();
+  // The surface as made so far, without making it; null before the first use.
+  const QImage& Made() const { return surface_; }
   // Has this rectangle of the surface brought to the screen when control returns to the event loop.
   void Changed(const QRect& rect);
-  // Copies the picture unscaled with its top-left at (x, y), cut off at the surface's edges, and repaints.
+  // Copies the picture unscaled with its top-left at (x, y), cut off at the surface's edges, and
+  // repaints.
   void Draw(int x, int y, const QImage& picture);
 
  private:
@@ -28,7 +32,8 @@ class TCanvas {
 class TImage : public QWidget, public TPointerHolder {
   Q_OBJECT
  public:
-  // Fixed: the surface keeps the size it was made at. FollowsControl: it is made anew when the control's size changes.
+  // Fixed: the surface keeps the size it was made at. FollowsControl: it is made anew when the
+  // control's size changes.
   enum class SurfaceSize { Fixed, FollowsControl };
   explicit TImage(QWidget* parent, SurfaceSize policy = SurfaceSize::Fixed);
 
@@ -45,6 +50,7 @@ class TImage : public QWidget, public TPointerHolder {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 

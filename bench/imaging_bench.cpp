@@ -1,0 +1,82 @@
+// The cost of rebuilding the largest board and of rendering one tile, against a plain copy of its
+// picture.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "imaging/picturebuffers.h"
+#include "imaging/pixelcopy.h"
+#include "platform/tbitmap.h"
+
+namespace kova {
+
+namespace {
+
+constexpr std::int16_t kParts = 10;
+constexpr std::int16_t kStep = 100;
+constexpr int kSide = kParts * kStep;
+constexpr std::int16_t kCells = kParts * kParts;
+
+TBitmap Picture() {
+  TBitmap picture(kSide, kSide);
+  for (int y = 0; y < kSide; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(picture.Image().scanLine(y));
+    for (int x = 0; x < kSide; ++x) row[x] = qRgb(x & 0xFF, y & 0xFF, (x ^ y) & 0xFF);
+  }
+  return picture;
+}
+
+// Every cell holds another cell's part, the four codes taking turns.
+std::int16_t PartOf(std::int16_t cell) { return static_cast<std::int16_t>(kCells + 1 - cell); }
+std::int16_t CodeOf(std::int16_t cell) { return static_cast<std::int16_t>(cell % 4 + 1); }
+
+void BM_RebuildLargestBoard(benchmark::State& state) {
+  const TBitmap stored = Picture();
+  TPictureBuffers buffers;
+  buffers.CreateBuffers(kParts, kStep);
+  for (auto _ : state) {
+    for (std::int16_t k = 1; k <= kCells; ++k) buffers.RebuildCell(stored, k, PartOf(k), CodeOf(k));
+    benchmark::DoNotOptimize(buffers.whole_bmp()->Image().constBits());
+  }
+}
+BENCHMARK(BM_RebuildLargestBoard)->Unit(benchmark::kMicrosecond);
+void BM_RebuildOne(benchmark::State& state) {
+  const TBitmap stored = Picture();
+  TPictureBuffers buffers;
+  buffers.CreateBuffers(kParts, kStep);
+  for (auto _ : state) {
+    for (std::int16_t k = 1; k <= kCells; ++k) buffers.RebuildCell(stored, k, PartOf(k), static_cast<std::int16_t>(state.range(0)));
+    benchmark::DoNotOptimize(buffers.whole_bmp()->Image().constBits());
+  }
+}
+BENCHMARK(BM_RebuildOne)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+void BM_MakeTile(benchmark::State& state) {
+  const auto code = static_cast<std::int16_t>(state.range(0));
+  TPictureBuffers buffers;
+  buffers.CreateBuffers(kParts, kStep);
+  const TBitmap stored = Picture();
+  for (std::int16_t k = 1; k <= kCells; ++k) buffers.RebuildCell(stored, k, k, 1);
+  constexpr std::int16_t kMiddlePart = 45;
+  for (auto _ : state) {
+    buffers.MakeTile(kMiddlePart, code);
+    benchmark::DoNotOptimize(buffers.part_bmp()->Image().constBits());
+  }
+}
+BENCHMARK(BM_MakeTile)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainCopyOfThePicture(benchmark::State& state) {
+  const TBitmap source = Picture();
+  TBitmap target(kSide, kSide);
+  for (auto _ : state) {
+    CopySquare(source.Image(), 0, 0, target.Image(), 0, 0, kSide);
+    benchmark::DoNotOptimize(target.Image().constBits());
+  }
+}
+BENCHMARK(BM_PlainCopyOfThePicture)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+}  // namespace kova
+
+BENCHMARK_MAIN();

@@ -1,0 +1,76 @@
+// The about box's form.
+#include "forms/kovaabt.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
+
+#include "forms/formlook.h"
+
+namespace kova {
+
+TdlgKoAbout* dlgKoAbout = nullptr;
+
+namespace {
+constexpr char kCaption[] = "バージョン情報";
+constexpr char kProductName[] = "ﾊﾟｽﾞﾙ 『 KOVA100 』zerorovav";
+constexpr char kVersion[] = "Version 1.00";
+constexpr char kCopyright[] = "Copyright (C) zerorovav  All rights reserved.";
+constexpr char kComments[] = "ご意見・ご感想は、パズルを配布した場所の掲示板へどうぞ。";
+constexpr char kOkText[] = "OK";
+
+constexpr QSize kClientSize(404, 173);
+constexpr QRgb kBackground = qRgb(128, 128, 192);
+constexpr QRect kPanelRect(3, 3, 398, 126);
+constexpr QRgb kPanelColour = qRgb(164, 200, 240);
+constexpr QRect kIconRect(43, 19, 32, 32);
+constexpr QRect kProductNameRect(122, 14, 220, 20);
+constexpr QRect kVersionRect(202, 39, 86, 20);
+constexpr QRect kCopyrightRect(11, 71, 340, 20);
+constexpr QRect kCommentsRect(11, 96, 371, 20);
+constexpr QRect kOkButtonRect(146, 134, 103, 35);
+
+// The centre of the screen, kept on it at the top and left.
+QPoint ScreenCentre(const QSize& outer) {
+  const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+  return QPoint(std::max(0, (screen.width() - outer.width()) / 2),
+                std::max(0, (screen.height() - outer.height()) / 2));
+}
+
+QLabel* MakeLabel(QWidget* parent, const QRect& place, const char* text) {
+  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  label->setGeometry(place);
+  return label;
+}
+}  // namespace
+
+TdlgKoAbout::TdlgKoAbout() : TDialogForm(kClientSize, kBackground, &ScreenCentre) {
+  setWindowTitle(QString::fromUtf8(kCaption));
+
+  Panel1 = new TPanel(this);
+  Panel1->SetBounds(kPanelRect);
+  Panel1->SetBevelInner(TPanel::TBevel::Raised);
+  Panel1->SetBevelOuter(TPanel::TBevel::Lowered);
+  Panel1->SetColor(QColor(kPanelColour));
+
+  OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                             QString::fromUtf8(kOkText), this);
+  OKButton->setGeometry(kOkButtonRect);
+  OKButton->setDefault(true);
+  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+
+  ProgramIcon = new QLabel(Panel1);
+  ProgramIcon->setGeometry(kIconRect);
+  ProgramIcon->setScaledContents(true);
+  ProgramIcon->setPixmap(ProgramIconPixmap());
+
+  ProductName = MakeLabel(Panel1, kProductNameRect, kProductName);
+  Version = MakeLabel(Panel1, kVersionRect, kVersion);
+  Copyright = MakeLabel(Panel1, kCopyrightRect, kCopyright);
+  Comments = MakeLabel(Panel1, kCommentsRect, kComments);
+
+  OKButton->setFocus();
+}
+
+}  // namespace kova

@@ -1,0 +1,29 @@
+// The about box: the program icon, the product line, the version, the maker and a contact line.
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "forms/dialogform.h"
+#include "platform/tpanel.h"
+
+namespace kova {
+
+class TdlgKoAbout : public TDialogForm {
+  Q_OBJECT
+ public:
+  TdlgKoAbout();
+
+  TPanel* Panel1 = nullptr;
+  QPushButton* OKButton = nullptr;
+  QLabel* ProgramIcon = nullptr;
+  QLabel* ProductName = nullptr;
+  QLabel* Version = nullptr;
+  QLabel* Copyright = nullptr;
+  QLabel* Comments = nullptr;
+};
+
+// The about box of the running game, made hidden at start.
+extern TdlgKoAbout* dlgKoAbout;
+
+}  // namespace kova

@@ -1,0 +1,191 @@
+// The main window's form, its creation, its layout for a board, and its menu commands.
+#include "forms/kovam.h"
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
+
+#include "core/board.h"
+#include "forms/formlook.h"
+#include "forms/kovaabt.h"
+#include "forms/settings.h"
+#include "imaging/picturebuffers.h"
+#include "platform/helpwindow.h"
+#include "platform/modal.h"
+#include "platform/reporter.h"
+
+namespace kova {
+
+TfrmKOVAM* frmKOVAM = nullptr;
+
+namespace {
+constexpr char kMenuCaption[] = "メニュー(&M)";
+constexpr char kOpenCaption[] = "ﾊﾟｽﾞﾙLoad(&F)";
+constexpr char kExitCaption[] = "終　　了(&X)";
+constexpr char kAboutCaption[] = "About(&T)";
+constexpr char kHelpCaption[] = "ヘルプ(&H)";
+constexpr char kOpenTitle[] = "パズルファイルの読み込み";
+constexpr char kOpenFilter[] = "ﾊﾟｽﾞﾙﾌｧｲﾙ(*.kod)";
+
+constexpr int kFirstClientSide = 240;
+constexpr int kFloatingTileBorder = 2;
+constexpr int kMarkerBevelWidth = 2;
+constexpr int kMarkerBorderWidth = 2;
+constexpr QRgb kMaroon = qRgb(128, 0, 0);
+
+constexpr int16_t kDefaultCurCell = 1;
+constexpr int16_t kDefaultPartsStep = 48;
+constexpr int16_t kDefaultPartsTotal = 36;
+constexpr int16_t kDefaultPartsNum = 6;
+
+// Wayland keeps a window's place from the program: there the stored place is kept as read.
+bool PlaceReadable() {
+  return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
+}  // namespace
+
+TfrmKOVAM::TfrmKOVAM()
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint),
+      place_(*this) {
+  setWindowTitle(QString::fromUtf8(kApplicationTitle));
+  setWindowIcon(ProgramIconPixmap());
+  // The frame follows the client area and cannot be dragged to another size.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  client_ = new QWidget(this);
+  client_->setAutoFillBackground(true);
+  QPalette colours = client_->palette();
+  colours.setColor(QPalette::Window, QColor(kBtnFace));
+  client_->setPalette(colours);
+  setCentralWidget(client_);
+  CreateMenu();
+  CreateControls();
+  CreateOpenDialog();
+  if (!Application.MainForm) Application.MainForm = this;
+  FormCreate();
+}
+
+void TfrmKOVAM::Bind(QAction* item, void (TfrmKOVAM::*handler)()) {
+  connect(item, &QAction::triggered, this,
+          [this, handler] { Guarded([&] { (this->*handler)(); }); });
+}
+
+void TfrmKOVAM::CreateMenu() {
+  QMenuBar* bar = menuBar();
+  // The menu stays in the window, so the client area is always the room under it.
+  bar->setNativeMenuBar(false);
+  mnuMenu = bar->addMenu(QString::fromUtf8(kMenuCaption));
+  mnuKOOpen = mnuMenu->addAction(QString::fromUtf8(kOpenCaption));
+  N1 = mnuMenu->addSeparator();
+  mnuExit = mnuMenu->addAction(QString::fromUtf8(kExitCaption));
+  mnuAbout = bar->addAction(QString::fromUtf8(kAboutCaption));
+  mnuHelp = bar->addAction(QString::fromUtf8(kHelpCaption));
+  Bind(mnuKOOpen, &TfrmKOVAM::mnuKOOpenClick);
+  Bind(mnuExit, &TfrmKOVAM::mnuExitClick);
+  Bind(mnuAbout, &TfrmKOVAM::mnuAboutClick);
+  Bind(mnuHelp, &TfrmKOVAM::mnuHelpClick);
+}
+
+// Made in stacking order: the marker lies above the floating tile, which lies above the board.
+void TfrmKOVAM::CreateControls() {
+  Image1 = new TImage(client_, TImage::SurfaceSize::Fixed);
+  Image1->hide();
+
+  Panel2 = new TPanel(client_);
+  Panel2->SetBorderWidth(kFloatingTileBorder);
+  Panel2->hide();
+  Image3 = new TImage(Panel2, TImage::SurfaceSize::FollowsControl);
+  Panel2->AlignClient(*Image3);
+  Image3->hide();
+
+  Panel1 = new TPanel(client_);
+  Panel1->SetBevelOuter(TPanel::TBevel::Lowered);
+  Panel1->SetBevelWidth(kMarkerBevelWidth);
+  Panel1->SetBorderWidth(kMarkerBorderWidth);
+  Panel1->SetBorderStyle(TPanel::TBorderStyle::Single);
+  Panel1->SetColor(QColor(kMaroon));
+  Panel1->hide();
+}
+
+void TfrmKOVAM::CreateOpenDialog() {
+  dlgKoLoad = new QFileDialog(this, QString::fromUtf8(kOpenTitle), QString(),
+                              QString::fromUtf8(kOpenFilter));
+  // Qt's own dialog behaves the same on every desktop.
+  dlgKoLoad->setOption(QFileDialog::DontUseNativeDialog);
+  dlgKoLoad->setAcceptMode(QFileDialog::AcceptOpen);
+  // A typed name of a file that does not exist is accepted; the load reports it.
+  dlgKoLoad->setFileMode(QFileDialog::AnyFile);
+}
+
+void TfrmKOVAM::FormCreate() {
+  ReadSettings();
+  Board.cur_cell = kDefaultCurCell;
+  Board.parts_step = kDefaultPartsStep;
+  Board.parts_total = kDefaultPartsTotal;
+  Board.parts_num = kDefaultPartsNum;
+  Board.load_count = 0;
+  swap_on = false;
+  place_.MoveTo(QPoint(Settings.Locx, Settings.Locy));
+  SetClientWidth(kFirstClientSide);
+  SetClientHeight(kFirstClientSide);
+  Image1->hide();
+  Image3->hide();
+  Panel2->hide();
+}
+
+int TfrmKOVAM::ClientWidth() const { return client_->width(); }
+
+int TfrmKOVAM::ClientHeight() const { return client_->height(); }
+
+// The frame takes the new size at once, so its outer width is right before the next event.
+void TfrmKOVAM::SetClientWidth(int width) {
+  client_->setFixedWidth(width);
+  layout()->activate();
+}
+
+void TfrmKOVAM::SetClientHeight(int height) {
+  client_->setFixedHeight(height);
+  layout()->activate();
+}
+
+int TfrmKOVAM::Left() const { return place_.Corner().x(); }
+
+int TfrmKOVAM::Top() const { return place_.Corner().y(); }
+
+int TfrmKOVAM::Width() const { return frameGeometry().width(); }
+
+void TfrmKOVAM::LayoutBoard() {
+  const int n = Board.parts_num;
+  const int s = Board.parts_step;
+  SetClientWidth(n * s);
+  SetClientHeight(n * s);
+  Image1->setGeometry(0, 0, kBoardSurfaceSize, kBoardSurfaceSize);
+  const QRect parked(s / 2 + s * n, s / 2 + s, s, s);
+  Panel2->SetBounds(parked);
+  Panel1->SetBounds(parked);
+}
+
+void TfrmKOVAM::mnuKOOpenClick() {
+  // The load of a puzzle file set follows here.
+}
+
+void TfrmKOVAM::mnuExitClick() {
+  if (PlaceReadable()) {
+    WriteSettings(Left(), Top());
+  } else {
+    WriteSettings(Settings.Locx, Settings.Locy);
+  }
+  if (Board.load_count > 0) PictureBuffers.FreeBuffers();
+  close();
+}
+
+void TfrmKOVAM::mnuAboutClick() { ShowModal(*dlgKoAbout); }
+
+void TfrmKOVAM::mnuHelpClick() {
+  Application.HelpFile = kGameHelpFile;
+  // Help that cannot be shown is not reported.
+  Application.HelpCommand(HELP_CONTENTS, 0);
+}
+
+}  // namespace kova

@@ -1,0 +1,70 @@
+// The main window: the board, the floating tile and its marker, the menu, start-up and exit.
+#pragma once
+
+#include <QAction>
+#include <QFileDialog>
+#include <QMainWindow>
+#include <QMenu>
+
+#include "forms/frameplace.h"
+#include "platform/mediaplayer.h"
+#include "platform/timage.h"
+#include "platform/tpanel.h"
+
+namespace kova {
+
+class TfrmKOVAM : public QMainWindow {
+  Q_OBJECT
+ public:
+  // Lays the form out, then runs FormCreate.
+  TfrmKOVAM();
+
+  // The board image, the floating tile with its picture, and the marker; children of Client().
+  TImage* Image1 = nullptr;
+  TPanel* Panel2 = nullptr;
+  TImage* Image3 = nullptr;
+  TPanel* Panel1 = nullptr;
+  TMediaPlayer MediaPlayer1;
+  QFileDialog* dlgKoLoad = nullptr;
+
+  QMenu* mnuMenu = nullptr;
+  QAction* mnuKOOpen = nullptr;
+  QAction* N1 = nullptr;
+  QAction* mnuExit = nullptr;
+  QAction* mnuAbout = nullptr;
+  QAction* mnuHelp = nullptr;
+
+  // The client area: the window's inside under the menu bar.
+  QWidget* Client() const { return client_; }
+  int ClientWidth() const;
+  int ClientHeight() const;
+  void SetClientWidth(int width);
+  void SetClientHeight(int height);
+  // The outer frame's corner and width.
+  int Left() const;
+  int Top() const;
+  int Width() const;
+
+  // Sizes the client area to the board and parks both panels, one cell in size, right of it.
+  void LayoutBoard();
+
+  void mnuKOOpenClick();
+  void mnuExitClick();
+  void mnuAboutClick();
+  void mnuHelpClick();
+
+ private:
+  void CreateMenu();
+  void CreateControls();
+  void CreateOpenDialog();
+  void FormCreate();
+  void Bind(QAction* item, void (TfrmKOVAM::*handler)());
+
+  QWidget* client_ = nullptr;
+  TFramePlace place_;
+};
+
+// The main window of the running game.
+extern TfrmKOVAM* frmKOVAM;
+
+}  // namespace kova

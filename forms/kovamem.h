@@ -1,0 +1,26 @@
+// The message dialog that shows a puzzle's start and finish texts.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "forms/dialogform.h"
+
+namespace kova {
+
+class TdlgMemo : public TDialogForm {
+  Q_OBJECT
+ public:
+  TdlgMemo();
+
+  QPlainTextEdit* Memo1 = nullptr;
+  QPushButton* Button1 = nullptr;
+
+  // Ends the modal wait with the cancel result.
+  void Button1Click();
+};
+
+// The message dialog of the running game, made hidden at start.
+extern TdlgMemo* dlgMemo;
+
+}  // namespace kova

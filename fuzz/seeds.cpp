@@ -1,0 +1,170 @@
+// Writes the seed inputs of every fuzz target: files of each kind its reader takes and a few near
+// misses, so each run starts deep inside its reader.
+#include <QImage>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/board.h"
+#include "core/eventnames.h"
+#include "tests/imaging/bmpfiles.h"
+#include "tools/bmpfile.h"
+#include "tools/filebytes.h"
+#include "tools/puzzlemaker.h"
+#include "tools/setfiles.h"
+
+namespace kova::fuzz {
+
+namespace {
+
+// A seed's file name and its bytes.
+using TSeeds = std::vector<std::pair<std::string, std::string>>;
+
+// "パズル" and "表" (whose second byte is the code of "\") in CP932, and half-width "ｶﾝﾊﾟｲ".
+constexpr std::string_view kPuzzleWord = "\x83\x70\x83\x59\x83\x8B";
+constexpr std::string_view kTableWord = "\x95\x5C";
+constexpr std::string_view kHalfWidthWord = "\xB6\xDD\xCA\xDF\xB2";
+constexpr std::size_t kLongLineBytes = 300;
+// Past the memo's limit of bytes without a line feed.
+constexpr std::size_t kEndlessLineBytes = 5000;
+constexpr int kPictureSide = 64;
+// An odd width makes every row of a picture file need its padding.
+constexpr int kOddWidth = 13;
+constexpr int kOddHeight = 7;
+constexpr std::uint32_t kInfoHeaderSize = 40;
+constexpr std::uint32_t kCoreHeaderSize = 12;
+constexpr std::int32_t kDeclaredSide = 4096;
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+    text.replace(at, from.size(), to);
+    at += to.size();
+  }
+  return text;
+}
+
+std::string Bytes(const QByteArray& bytes) { return bytes.toStdString(); }
+
+TMadePuzzle Puzzle(int parts_num, int parts_step) {
+  return MakePuzzle(test::FewColours(kPictureSide, kPictureSide),
+                    TPuzzleOptions{parts_num, parts_step, static_cast<uint32_t>(parts_num)});
+}
+
+TSeeds DataFileSeeds() {
+  const std::string small = DataFileText(Puzzle(3, 32).board);
+  return {
+      {"3x32.kod", small},
+      {"4x16.kod", DataFileText(Puzzle(4, 16).board)},
+      {"10x100.kod", DataFileText(Puzzle(10, 100).board)},
+      {"cr-only.kod", ReplaceAll(small, "\r\n", "\r")},
+      {"lf-only.kod", ReplaceAll(small, "\r\n", "\n")},
+      // A solved 3 x 3 board in the spellings a number line may take.
+      {"spelled.kod",
+       "  +3\r\n$20\r\n 1\r\n+1\r\n$2\r\n$01\r\n+3\r\n-0\r\n4\r\n+$1\r\n$5\r\n1\r\n6\r\n1\r\n"
+       "7\r\n1\r\n8\r\n1\r\n$9\r\n1\r\n"},
+      {"one-short.kod", small.substr(0, small.rfind("\r\n", small.size() - 3) + 2)},
+      {"ctrl-z.kod", small + "\x1A" + "7\r\n"},
+      {"refused.kod", "11\r\n100\r\n"},
+  };
+}
+
+TSeeds EventFileSeeds() {
+  const std::string puzzle_name = std::string(kPuzzleWord) + ".wav";
+  const std::string folder_name = std::string(kTableWord) + "\\end.txt";
+  return {
+      {"all.koi", EventFileText({"start.wav", "start.txt", "end.wav", "end.txt"})},
+      {"cp932.koi", EventFileText({puzzle_name, "", folder_name, ""})},
+      {"none.koi", EventFileText({})},
+      {"three-lines.koi", "*\r\n\r\na.txt"},
+      {"marks.koi", "*start.wav\r\n *\r\n end.wav \rend.txt\r\n"},
+      {"long.koi", std::string(kLongLineBytes, 'a') + "\r\n"},
+  };
+}
+
+TSeeds IntConvSeeds() {
+  const std::vector<std::string> lines = {
+      "12",        " 12",        "+3",     "$1F", "-0",  "65542", "-2147483648",
+      "$FFFFFFFF", "2147483648", "-$8000", "12 ", "1.0", "\t5",   "",
+  };
+  TSeeds seeds;
+  for (std::size_t i = 0; i < lines.size(); ++i) seeds.emplace_back(std::to_string(i), lines[i]);
+  return seeds;
+}
+
+TSeeds BitmapSeeds() {
+  using test::TPixelLayout;
+  const QImage picture = test::FewColours(kOddWidth, kOddHeight);
+  const auto layout = [&](std::uint32_t info_size, TPixelLayout pixels) {
+    return Bytes(test::BmpFile(picture, test::TBmpLayout{info_size, pixels}));
+  };
+  return {
+      {"maker.kog", Bytes(BmpBytes(Puzzle(3, 16).scrambled))},
+      {"24bit.kog", layout(kInfoHeaderSize, TPixelLayout::k24Bit)},
+      {"8bit.kog", layout(kInfoHeaderSize, TPixelLayout::k8Bit)},
+      {"rle8.kog", layout(kInfoHeaderSize, TPixelLayout::kRle8)},
+      {"core-8bit.kog", layout(kCoreHeaderSize, TPixelLayout::k8Bit)},
+      {"core-24bit.kog", layout(kCoreHeaderSize, TPixelLayout::k24Bit)},
+      {"declared-only.kog",
+       Bytes(test::DeclaredOnly(kDeclaredSide, kDeclaredSide, TPixelLayout::kRle8))},
+  };
+}
+
+TSeeds ProfileSeeds() {
+  const std::string folder = "/home/player/" + std::string(kPuzzleWord);
+  return {
+      {"written.ini",
+       "[Setting]\r\nLocx=20\r\nLocy=20\r\nBmpDir=/home/player/.config/kova100\r\nKoDir=" + folder +
+           "\r\n"},
+      {"others.ini",
+       "; kept\n[Other]\nLocx=1\n\n[setting]\n locx = -5 \nKODIR=/tmp/a b\n\n[Last]\nk=v\n"},
+      {"bom-missing.ini", "\xEF\xBB\xBF[Setting]\nBmpDir=\n"},
+      {"empty.ini", ""},
+  };
+}
+
+TSeeds MemoSeeds() {
+  const std::string text = std::string(kPuzzleWord) + " " + std::string(kHalfWidthWord);
+  return {
+      {"crlf.txt", text + "\r\n" + text + "\r\n"},
+      {"lf-cr.txt", text + "\n" + text + "\r" + text},
+      {"ctrl-z.txt", text + "\r\n\x1A" + text},
+      {"nul.txt", text + std::string(1, '\0') + text},
+      {"long.txt", std::string(kLongLineBytes, 'b') + "\r\n"},
+      {"endless.txt", std::string(kEndlessLineBytes, 'c')},
+  };
+}
+
+void WriteSeeds(const std::filesystem::path& folder, const TSeeds& seeds) {
+  std::filesystem::create_directories(folder);
+  for (const auto& [name, bytes] : seeds) WriteFileBytes(folder / name, bytes);
+}
+
+}  // namespace
+
+}  // namespace kova::fuzz
+
+int main(int argc, char** argv) {
+  using namespace kova::fuzz;
+  if (argc != 2) {
+    std::cerr << "usage: " << argv[0] << " FOLDER\n";
+    return 2;
+  }
+  const std::filesystem::path out = argv[1];
+  try {
+    WriteSeeds(out / "datafile_fuzz", DataFileSeeds());
+    WriteSeeds(out / "eventfile_fuzz", EventFileSeeds());
+    WriteSeeds(out / "intconv_fuzz", IntConvSeeds());
+    WriteSeeds(out / "bitmap_fuzz", BitmapSeeds());
+    WriteSeeds(out / "profile_fuzz", ProfileSeeds());
+    WriteSeeds(out / "memotext_fuzz", MemoSeeds());
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,48 @@
+// The help window and the help command that opens it.
+#include "platform/helpwindow.h"
+
+#include <QFile>
+#include <QTextBrowser>
+
+namespace kova {
+
+TApplication Application;
+
+namespace {
+constexpr char kHelpPage[] = ":/help/kovaeh.html";
+constexpr char kHelpCaption[] = "KOVA100 ヘルプ";
+constexpr int kHelpWidth = 560;
+constexpr int kHelpHeight = 520;
+
+QPointer<QTextBrowser> help_window;
+
+bool SameFileName(const std::string& a, const char* b) {
+  return QString::fromStdString(a).compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0;
+}
+
+QTextBrowser* MakeHelpWindow(QWidget* owner) {
+  auto* window = new QTextBrowser(owner);
+  window->setWindowFlag(Qt::Window);
+  // Help open on screen must not keep the program running once the main window has closed.
+  window->setAttribute(Qt::WA_QuitOnClose, false);
+  window->setWindowTitle(QString::fromUtf8(kHelpCaption));
+  window->resize(kHelpWidth, kHelpHeight);
+  window->setOpenExternalLinks(false);
+  window->setSource(QUrl(QStringLiteral("qrc") + QString::fromUtf8(kHelpPage)));
+  return window;
+}
+}  // namespace
+
+bool TApplication::HelpCommand(uint16_t command, intptr_t) {
+  if (command != HELP_CONTENTS || !SameFileName(HelpFile, kGameHelpFile)) return false;
+  if (!QFile::exists(QString::fromUtf8(kHelpPage))) return false;
+  if (!help_window) help_window = MakeHelpWindow(MainForm);
+  help_window->show();
+  help_window->raise();
+  help_window->activateWindow();
+  return true;
+}
+
+QWidget* HelpWindow() { return help_window; }
+
+}  // namespace kova

@@ -1,0 +1,224 @@
+// Windows-style INI files, read and replaced whole, and the folder they live in.
+#include "platform/profile.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+namespace kova {
+
+TRenameFn ProfileRename = [](const char* from, const char* to) { return std::rename(from, to); };
+
+namespace {
+
+constexpr char kAppFolder[] = "kova100";
+constexpr char kDefaultConfigFolder[] = ".config";
+constexpr char kTempSuffix[] = ".XXXXXX";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kBlanks = " \t";
+constexpr mode_t kPermissionBits = 07777;
+constexpr mode_t kNewFileMode = 0666;
+
+std::filesystem::path HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+  if (const passwd* user = getpwuid(getuid()); user != nullptr) return user->pw_dir;
+  return ".";
+}
+
+std::string_view Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+  return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// A file's lines as they stand, without their line feeds; a carriage return stays part of its line.
+struct TIniText {
+  std::vector<std::string> lines;
+  bool crlf = false;
+};
+
+// What a line says once its line ending, byte order mark and surrounding blanks are set aside.
+std::string_view Content(std::string_view raw) {
+  if (raw.ends_with('\r')) raw.remove_suffix(1);
+  if (raw.starts_with(kByteOrderMark)) raw.remove_prefix(kByteOrderMark.size());
+  return Trim(raw);
+}
+
+std::optional<std::string_view> SectionName(std::string_view raw) {
+  const std::string_view content = Content(raw);
+  if (!content.starts_with('[')) return std::nullopt;
+  const auto close = content.find(']');
+  if (close == std::string_view::npos) return std::nullopt;
+  return Trim(content.substr(1, close - 1));
+}
+
+struct TKeyLine {
+  std::string_view key;
+  std::string_view value;
+};
+
+std::optional<TKeyLine> KeyLine(std::string_view raw) {
+  const std::string_view content = Content(raw);
+  const auto equals = content.find('=');
+  if (content.starts_with(';') || equals == std::string_view::npos) return std::nullopt;
+  return TKeyLine{Trim(content.substr(0, equals)), Trim(content.substr(equals + 1))};
+}
+
+// A missing file reads as empty; one that exists but cannot be read gives nothing.
+std::optional<TIniText> ReadIni(const std::filesystem::path& file) {
+  TIniText text;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    std::error_code error;
+    if (std::filesystem::exists(file, error) || error) return std::nullopt;
+    return text;
+  }
+  std::string line;
+  while (std::getline(in, line)) text.lines.push_back(line);
+  if (in.bad()) return std::nullopt;
+  text.crlf = !text.lines.empty() && text.lines.front().ends_with('\r');
+  return text;
+}
+
+// The lines of a section: from its header up to the next header. Empty when there is none.
+struct TSectionSpan {
+  std::size_t header = 0;
+  std::size_t end = 0;
+  bool found = false;
+};
+
+TSectionSpan FindSection(const TIniText& text, std::string_view section) {
+  TSectionSpan span;
+  for (std::size_t i = 0; i < text.lines.size(); ++i) {
+    const auto name = SectionName(text.lines[i]);
+    if (!name) continue;
+    if (span.found) {
+      span.end = i;
+      return span;
+    }
+    if (SameName(*name, section)) span = {i, text.lines.size(), true};
+  }
+  return span;
+}
+
+std::optional<std::size_t> FindKey(const TIniText& text, const TSectionSpan& span,
+                                   std::string_view key) {
+  for (std::size_t i = span.header + 1; i < span.end; ++i) {
+    const auto line = KeyLine(text.lines[i]);
+    if (line && SameName(line->key, key)) return i;
+  }
+  return std::nullopt;
+}
+
+void SetKey(TIniText& text, std::string_view section, std::string_view key,
+            std::string_view value) {
+  const std::string ending = text.crlf ? "\r" : "";
+  const std::string entry = std::string(key) + "=" + std::string(value) + ending;
+  const TSectionSpan span = FindSection(text, section);
+  if (!span.found) {
+    text.lines.push_back("[" + std::string(section) + "]" + ending);
+    text.lines.push_back(entry);
+    return;
+  }
+  if (const auto at = FindKey(text, span, key)) {
+    // The key keeps the spelling the file gave it.
+    const std::string kept(KeyLine(text.lines[*at])->key);
+    text.lines[*at] = kept + "=" + std::string(value) + ending;
+    return;
+  }
+  // A new key goes after the section's last non-blank line, before blank lines that part sections.
+  std::size_t insert_at = span.end;
+  while (insert_at > span.header + 1 && Content(text.lines[insert_at - 1]).empty()) --insert_at;
+  text.lines.insert(text.lines.begin() + static_cast<std::ptrdiff_t>(insert_at), entry);
+}
+
+mode_t ModeFor(const std::filesystem::path& file) {
+  struct stat existing {};
+  if (::stat(file.c_str(), &existing) == 0) return existing.st_mode & kPermissionBits;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return kNewFileMode & ~mask;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (written < 0) return false;
+    done += static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+bool ReplaceFile(const std::filesystem::path& file, const std::string& bytes) {
+  std::string temp = file.string() + kTempSuffix;
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return false;
+  const bool written = ::fchmod(fd, ModeFor(file)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed || ProfileRename(temp.c_str(), file.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  SyncFolder(file.parent_path());
+  return true;
+}
+
+}  // namespace
+
+std::filesystem::path GetWindowsDirectory() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  // The base directory rules ignore a relative XDG_CONFIG_HOME.
+  const std::filesystem::path base = (config != nullptr && *config == '/')
+                                         ? std::filesystem::path(config)
+                                         : HomeFolder() / kDefaultConfigFolder;
+  const std::filesystem::path folder = base / kAppFolder;
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  return folder;
+}
+
+std::string GetPrivateProfileString(std::string_view section, std::string_view key,
+                                    std::string_view default_value,
+                                    const std::filesystem::path& file) {
+  const auto text = ReadIni(file);
+  if (!text) return std::string(default_value);
+  const TSectionSpan span = FindSection(*text, section);
+  if (!span.found) return std::string(default_value);
+  const auto at = FindKey(*text, span, key);
+  if (!at) return std::string(default_value);
+  return std::string(KeyLine(text->lines[*at])->value);
+}
+
+bool WritePrivateProfileString(std::string_view section, std::string_view key,
+                               std::string_view value, const std::filesystem::path& file) {
+  auto text = ReadIni(file);
+  // Writing over a file that could not be read would lose what it holds.
+  if (!text) return false;
+  SetKey(*text, section, key, value);
+  std::string bytes;
+  for (const std::string& line : text->lines) bytes += line + '\n';
+  return ReplaceFile(file, bytes);
+}
+
+}  // namespace kova

@@ -1,0 +1,81 @@
+// The image control and its canvas.
+#include "platform/timage.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "platform/tbitmap.h"
+
+namespace kova {
+
+namespace {
+// Where the control gives no position, as for a hold cancelled by a modal window.
+constexpr int kNoPosition = -1;
+}  // namespace
+
+QImage& TCanvas::Surface() {
+  const QSize control = owner_.size();
+  const bool stale =
+      owner_.Policy() == TImage::SurfaceSize::FollowsControl && surface_.size() != control;
+  if (surface_.isNull() || stale) {
+    surface_ = QImage(control, kBitmapFormat);
+    surface_.fill(kBlankPixel);
+  }
+  return surface_;
+}
+
+void TCanvas::Changed(const QRect& rect) { owner_.update(rect); }
+
+void TCanvas::Draw(int x, int y, const QImage& picture) {
+  QImage& surface = Surface();
+  const QRect target = QRect(QPoint(x, y), picture.size()) & surface.rect();
+  if (target.isEmpty()) return;
+  {
+    QPainter painter(&surface);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(target.topLeft(), picture, target.translated(-x, -y));
+  }
+  Changed(target);
+}
+
+TImage::TImage(QWidget* parent, SurfaceSize policy)
+    : QWidget(parent), policy_(policy), canvas_(*this) {
+  setMouseTracking(true);
+}
+
+void TImage::CancelHold() { Q_EMIT MouseUp(Qt::LeftButton, kNoPosition, kNoPosition); }
+
+void TImage::paintEvent(QPaintEvent* event) {
+  const QImage& surface = canvas_.Made();
+  const QRect area = event->rect() & surface.rect();
+  if (area.isEmpty()) return;
+  QPainter painter(this);
+  painter.drawImage(area.topLeft(), surface, area);
+}
+
+void TImage::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  const QPoint at = event->position().toPoint();
+  // The hold starts before the handler runs, so a window the handler shows cancels it.
+  if (event->button() == Qt::LeftButton) HoldPointer(this);
+  Q_EMIT MouseDown(event->button(), at.x(), at.y());
+}
+
+// A window reports the second press of a double click as a press.
+void TImage::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void TImage::mouseMoveEvent(QMouseEvent* event) {
+  event->accept();
+  const QPoint at = event->position().toPoint();
+  Q_EMIT MouseMove(at.x(), at.y());
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  const QPoint at = event->position().toPoint();
+  if (event->button() == Qt::LeftButton) ReleasePointer(this);
+  Q_EMIT MouseUp(event->button(), at.x(), at.y());
+}
+
+}  // namespace kova

@@ -1,0 +1,118 @@
+// Starts and stops the private X desktop of the end-to-end test.
+#include "tests/e2e/desktop.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+
+namespace kova::e2e {
+
+namespace {
+
+constexpr int kFirstDisplay = 70;
+constexpr int kLastDisplay = 120;
+constexpr int kStartTimeoutMs = 10000;
+constexpr int kPollMs = 50;
+const QString kScreen = QStringLiteral("1280x1024x24");
+
+QString FreeDisplay() {
+  for (int n = kFirstDisplay; n <= kLastDisplay; ++n) {
+    if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) &&
+        !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
+      return QStringLiteral(":%1").arg(n);
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+TDesktop::TDesktop() : display_(FreeDisplay()) {
+  if (display_.isEmpty()) return;
+  xvfb_ = std::make_unique<QProcess>();
+  xvfb_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  xvfb_->start(QStringLiteral("Xvfb"), {display_, QStringLiteral("-screen"), QStringLiteral("0"),
+                                        kScreen, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+  if (!xvfb_->waitForStarted()) return;
+  const QString socket = QStringLiteral("/tmp/.X11-unix/X") + display_.mid(1);
+  QDeadlineTimer deadline(kStartTimeoutMs);
+  while (!QFile::exists(socket) && !deadline.hasExpired()) QThread::msleep(kPollMs);
+  if (!QFile::exists(socket)) return;
+
+  window_manager_ = std::make_unique<QProcess>();
+  window_manager_->setProcessEnvironment(Environment());
+  window_manager_->start(QStringLiteral("openbox"), {});
+  if (!window_manager_->waitForStarted()) return;
+  // The window manager must own the screen before the game maps its window, or the frame is missing.
+  while (!deadline.hasExpired()) {
+    QProcess probe;
+    probe.setProcessEnvironment(Environment());
+    probe.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    probe.waitForFinished();
+    if (probe.readAllStandardOutput().contains("window id")) {
+      ready_ = true;
+      return;
+    }
+    QThread::msleep(kPollMs);
+  }
+}
+
+TDesktop::~TDesktop() {
+  for (auto* process : {window_manager_.get(), xvfb_.get()}) {
+    if (process == nullptr) continue;
+    process->terminate();
+    if (!process->waitForFinished(kStartTimeoutMs)) process->kill();
+  }
+}
+
+QProcessEnvironment TDesktop::Environment() const {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("DISPLAY"), display_);
+  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  return environment;
+}
+
+QString TDesktop::XDoTool(const QStringList& arguments) const {
+  QProcess process;
+  process.setProcessEnvironment(Environment());
+  process.start(QStringLiteral("xdotool"), arguments);
+  process.waitForFinished();
+  return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QString TDesktop::WaitForWindow(const QString& name, int timeout_ms) const {
+  QDeadlineTimer deadline(timeout_ms);
+  while (!deadline.hasExpired()) {
+    const QString ids = XDoTool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                 QStringLiteral("--name"), name});
+    if (!ids.isEmpty()) return ids.split(QLatin1Char('\n')).last();
+    QThread::msleep(kPollMs);
+  }
+  return {};
+}
+
+QRect TDesktop::WindowGeometry(const QString& window_id) const {
+  const QString shell = XDoTool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window_id});
+  int x = 0, y = 0, width = 0, height = 0;
+  for (const QString& line : shell.split(QLatin1Char('\n'))) {
+    const auto pair = line.split(QLatin1Char('='));
+    if (pair.size() != 2) continue;
+    const int value = pair[1].toInt();
+    if (pair[0] == QLatin1String("X")) x = value;
+    if (pair[0] == QLatin1String("Y")) y = value;
+    if (pair[0] == QLatin1String("WIDTH")) width = value;
+    if (pair[0] == QLatin1String("HEIGHT")) height = value;
+  }
+  return {x, y, width, height};
+}
+
+QImage TDesktop::Screenshot() const {
+  QProcess process;
+  process.setProcessEnvironment(Environment());
+  process.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+  process.waitForFinished();
+  return QImage::fromData(process.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace kova::e2e

@@ -1,0 +1,67 @@
+// The about box: centred at its first showing, then where it was left; Enter closes it.
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "forms/kovaabt.h"
+#include "platform/modal.h"
+
+using namespace kova;
+
+namespace {
+
+struct TShowing {
+  QPoint corner;
+  QWidget* focus = nullptr;
+  int result = -1;
+};
+
+// Shows the box modally, notes where it opened and what has the focus, then lets act close it.
+TShowing ShowAndClose(TdlgKoAbout& box, const std::function<void()>& act) {
+  TShowing showing;
+  QTimer::singleShot(0, &box, [&] {
+    showing.corner = box.frameGeometry().topLeft();
+    showing.focus = box.focusWidget();
+    act();
+  });
+  showing.result = ShowModal(box);
+  return showing;
+}
+
+}  // namespace
+
+class KovaabtTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void centredFirstThenWhereLeft() {
+    TdlgKoAbout box;
+    const auto press_enter = [&] { QTest::keyClick(&box, Qt::Key_Return); };
+    const TShowing first = ShowAndClose(box, press_enter);
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const QSize outer = box.frameGeometry().size();
+    QCOMPARE(first.corner,
+             QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2));
+    QCOMPARE(first.focus, box.OKButton);
+    QCOMPARE(first.result, int(QDialog::Accepted));
+
+    QCOMPARE(ShowAndClose(box, press_enter).corner, first.corner);
+
+    const QPoint moved(7, 9);
+    ShowAndClose(box, [&] {
+      box.move(moved);
+      box.OKButton->click();
+    });
+    QCOMPARE(ShowAndClose(box, press_enter).corner, moved);
+  }
+
+  void closedOtherwiseGivesCancel() {
+    TdlgKoAbout box;
+    QCOMPARE(ShowAndClose(box, [&] { box.close(); }).result, int(QDialog::Rejected));
+  }
+};
+
+QTEST_MAIN(KovaabtTest)
+#include "kovaabt_test.moc"
