@@ -2,7 +2,9 @@
 // picture.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "imaging/picturebuffers.h"
 #include "imaging/pixelcopy.h"
@@ -26,6 +28,11 @@ TBitmap Picture() {
   return picture;
 }
 
+// On a shared machine the fastest run is the one least disturbed by others.
+double Fastest(const std::vector<double>& runs) {
+  return *std::min_element(runs.begin(), runs.end());
+}
+
 // Every cell holds another cell's part, the four codes taking turns.
 std::int16_t PartOf(std::int16_t cell) { return static_cast<std::int16_t>(kCells + 1 - cell); }
 std::int16_t CodeOf(std::int16_t cell) { return static_cast<std::int16_t>(cell % 4 + 1); }
@@ -39,17 +46,21 @@ void BM_RebuildLargestBoard(benchmark::State& state) {
     benchmark::DoNotOptimize(buffers.whole_bmp()->Image().constBits());
   }
 }
-BENCHMARK(BM_RebuildLargestBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RebuildLargestBoard)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 void BM_RebuildOne(benchmark::State& state) {
   const TBitmap stored = Picture();
   TPictureBuffers buffers;
   buffers.CreateBuffers(kParts, kStep);
   for (auto _ : state) {
-    for (std::int16_t k = 1; k <= kCells; ++k) buffers.RebuildCell(stored, k, PartOf(k), static_cast<std::int16_t>(state.range(0)));
+    for (std::int16_t k = 1; k <= kCells; ++k)
+      buffers.RebuildCell(stored, k, PartOf(k), static_cast<std::int16_t>(state.range(0)));
     benchmark::DoNotOptimize(buffers.whole_bmp()->Image().constBits());
   }
 }
-BENCHMARK(BM_RebuildOne)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RebuildOne)
+    ->DenseRange(0, 4)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Fastest);
 
 void BM_MakeTile(benchmark::State& state) {
   const auto code = static_cast<std::int16_t>(state.range(0));
@@ -63,7 +74,10 @@ void BM_MakeTile(benchmark::State& state) {
     benchmark::DoNotOptimize(buffers.part_bmp()->Image().constBits());
   }
 }
-BENCHMARK(BM_MakeTile)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MakeTile)
+    ->DenseRange(1, 4)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Fastest);
 
 void BM_PlainCopyOfThePicture(benchmark::State& state) {
   const TBitmap source = Picture();
@@ -73,7 +87,9 @@ void BM_PlainCopyOfThePicture(benchmark::State& state) {
     benchmark::DoNotOptimize(target.Image().constBits());
   }
 }
-BENCHMARK(BM_PlainCopyOfThePicture)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainCopyOfThePicture)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Fastest);
 
 }  // namespace
 

@@ -67,6 +67,7 @@ class TTarget {
   explicit TTarget(QImage& image)
       : image_(Conformed(image)), base_(image_.bits()), stride_(image_.bytesPerLine()) {}
   QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(base_ + y * stride_); }
+  qsizetype PixelStride() const { return stride_ / qsizetype{sizeof(QRgb)}; }
   int Width() const { return image_.width(); }
   int Height() const { return image_.height(); }
   void FillBlank(int x1, int y1, int step) const {
@@ -96,55 +97,65 @@ struct TSquares {
 };
 
 // A quarter turn counter-clockwise: source row i becomes target column x1 + i, read from the
-// bottom up, so source pixel (x0 + j, y0 + i) lands on (x1 + i, y1 + step - 1 - j).
+// bottom up, so source pixel (x0 + j, y0 + i) lands on (x1 + i, y1 + step - 1 - j). Positions are
+// kept as plain offsets in locals: a pixel store may alias any other memory, locals it cannot.
 class TQuarterTurn {
  public:
-  explicit TQuarterTurn(const TSquares& squares) : s_(squares) {}
+  explicit TQuarterTurn(const TSquares& s)
+      : in_(s.from.Row(0)),
+        in_stride_(s.from.PixelStride()),
+        in_origin_(s.y0 * in_stride_ + s.x0),
+        out_(s.to.Row(0)),
+        out_stride_(s.to.PixelStride()),
+        out_origin_((s.y1 + s.step - 1) * out_stride_ + s.x1) {}
 
   void Pixels(TSpan i, TSpan j) const {
-    if (i.Empty()) return;
     for (int col = j.first; col < j.last; ++col) {
-      QRgb* out = Out(col) + i.first;
-      const QRgb* in = s_.from.Row(s_.y0 + i.first) + s_.x0 + col;
-      for (int row = i.first; row < i.last; ++row, in += s_.from.PixelStride()) *out++ = *in;
+      for (int row = i.first; row < i.last; ++row) out_[Out(row, col)] = in_[In(row, col)];
     }
   }
 
 #ifdef __SSE2__
   // Four source rows of four pixels at a time, turned in registers.
-  void Blocks(TSpan i, TSpan j) const {
+  void Blocks(TSpan i, TSpan j, const TSquares& s) const {
+    const QRgb* const in = in_;
+    QRgb* const out = out_;
     for (int row = i.first; row < i.last; row += kBlock) {
       for (int ahead = row + kBlock; ahead < row + kBlock + kPrefetchRows; ++ahead) {
-        s_.from.Prefetch(s_.y0 + ahead, s_.x0 + j.first, s_.x0 + j.last);
+        s.from.Prefetch(s.y0 + ahead, s.x0 + j.first, s.x0 + j.last);
       }
       for (int col = j.first; col < j.last; col += kBlock) {
-        const __m128i r0 = Load(row, col), r1 = Load(row + 1, col);
-        const __m128i r2 = Load(row + 2, col), r3 = Load(row + 3, col);
+        const __m128i r0 = Load(in + In(row, col)), r1 = Load(in + In(row + 1, col));
+        const __m128i r2 = Load(in + In(row + 2, col)), r3 = Load(in + In(row + 3, col));
         const __m128i t0 = _mm_unpacklo_epi32(r0, r1), t1 = _mm_unpacklo_epi32(r2, r3);
         const __m128i t2 = _mm_unpackhi_epi32(r0, r1), t3 = _mm_unpackhi_epi32(r2, r3);
-        Store(col, row, _mm_unpacklo_epi64(t0, t1));
-        Store(col + 1, row, _mm_unpackhi_epi64(t0, t1));
-        Store(col + 2, row, _mm_unpacklo_epi64(t2, t3));
-        Store(col + 3, row, _mm_unpackhi_epi64(t2, t3));
+        Store(out + Out(row, col), _mm_unpacklo_epi64(t0, t1));
+        Store(out + Out(row, col + 1), _mm_unpackhi_epi64(t0, t1));
+        Store(out + Out(row, col + 2), _mm_unpacklo_epi64(t2, t3));
+        Store(out + Out(row, col + 3), _mm_unpackhi_epi64(t2, t3));
       }
     }
   }
 #endif
 
  private:
-  // The target row that source column col becomes.
-  QRgb* Out(int col) const { return s_.to.Row(s_.y1 + s_.step - 1 - col) + s_.x1; }
+  qsizetype In(int row, int col) const { return in_origin_ + row * in_stride_ + col; }
+  qsizetype Out(int row, int col) const { return out_origin_ - col * out_stride_ + row; }
 #ifdef __SSE2__
-  __m128i Load(int row, int col) const {
-    return _mm_loadu_si128(
-        reinterpret_cast<const __m128i*>(s_.from.Row(s_.y0 + row) + s_.x0 + col));
+  static __m128i Load(const QRgb* at) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
   }
-  void Store(int col, int row, __m128i pixels) const {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(Out(col) + row), pixels);
+  static void Store(QRgb* at, __m128i pixels) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), pixels);
   }
 #endif
 
-  const TSquares& s_;
+  const QRgb* in_;
+  qsizetype in_stride_;
+  qsizetype in_origin_;
+  QRgb* out_;
+  qsizetype out_stride_;
+  qsizetype out_origin_;
 };
 
 }  // namespace
@@ -174,7 +185,7 @@ void CopyQuarterTurn(const QImage& source, int x0, int y0, QImage& target, int x
   // Whole blocks first, then the strips along the far edges that hold no whole block.
   const TSpan block_i{i.first, i.last - (i.last - i.first) % kBlock};
   const TSpan block_j{j.first, j.last - (j.last - j.first) % kBlock};
-  turn.Blocks(block_i, block_j);
+  turn.Blocks(block_i, block_j, s);
   turn.Pixels({block_i.last, i.last}, j);
   turn.Pixels(block_i, {block_j.last, j.last});
 #else

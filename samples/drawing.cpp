@@ -1,5 +1,4 @@
-// The unit square, clouds as puffs of ellipses and birds as two wing strokes, in the picture's own
-// units.
+// Shared drawing pieces in the picture's units: the unit square, clouds of puffs, birds.
 #include "samples/drawing.h"
 
 #include <QPainterPath>

@@ -96,12 +96,15 @@ void DrawLake(QPainter& painter) {
   constexpr double kStripeGap = 0.03;
   constexpr double kStripeHeight = 0.012;
   constexpr double kWidestStripe = 0.34;
+  constexpr double kStripeCorner = kStripeHeight / 2;
+  constexpr int kNearestAlpha = 230;
+  constexpr int kAlphaFadePerStripe = 20;
   for (int i = 0; i < kStripes; ++i) {
     const double width = kWidestStripe * (1.0 - static_cast<double>(i) / kStripes);
     const double y = kShore + kStripeGap * (i + 0.5);
-    painter.setBrush(QColor(0xff, 0xc8, 0x5a, 230 - 20 * i));
-    painter.drawRoundedRect(QRectF(kSunCentre.x() - width / 2, y, width, kStripeHeight), 0.006,
-                            0.006);
+    painter.setBrush(QColor(0xff, 0xc8, 0x5a, kNearestAlpha - kAlphaFadePerStripe * i));
+    painter.drawRoundedRect(QRectF(kSunCentre.x() - width / 2, y, width, kStripeHeight),
+                            kStripeCorner, kStripeCorner);
   }
 
   // A rowing boat on the left and reeds in the bottom right corner.
