@@ -1,23 +1,38 @@
-// The message dialog's form.
+// The message dialog's form, and the start and finish events that show their texts in it.
 #include "forms/kovamem.h"
+
+#include "core/errors.h"
+#include "core/eventnames.h"
+#include "forms/kovam.h"
+#include "platform/eventpath.h"
+#include "platform/fileexists.h"
+#include "platform/memotext.h"
+#include "platform/modal.h"
+#include "platform/reporter.h"
 
 namespace kova {
 
 TdlgMemo* dlgMemo = nullptr;
+bool end_wav_ready = false;
+std::filesystem::path EventFolder;
 
 namespace {
-constexpr char kCaption[] = "このパズルについて";
-constexpr char kButtonText[] = "ﾊﾟｽﾞﾙ開始";
+constexpr char kStartCaption[] = "このパズルについて";
+constexpr char kStartButtonText[] = "ﾊﾟｽﾞﾙ開始";
+constexpr char kFinishCaption[] = "完成おめでとう！";
+constexpr char kFinishButtonText[] = "OK";
 constexpr QSize kClientSize(225, 165);
 constexpr QPoint kFirstPlace(256, 80);
 constexpr QRgb kBackground = qRgb(0, 128, 192);
 constexpr QRect kMemoRect(9, 4, 208, 117);
 constexpr QRect kButtonRect(79, 130, 89, 31);
+// The dialog opens this far right of the main window's frame.
+constexpr int kGapRightOfMainWindow = 2;
 }  // namespace
 
 TdlgMemo::TdlgMemo()
     : TDialogForm(kClientSize, kBackground, [](const QSize&) { return kFirstPlace; }) {
-  setWindowTitle(QString::fromUtf8(kCaption));
+  setWindowTitle(QString::fromUtf8(kStartCaption));
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setGeometry(kMemoRect);
@@ -25,8 +40,10 @@ TdlgMemo::TdlgMemo()
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setPlainText(QString());
+  // Tab moves on to the button, as a memo that does not want tabs does.
+  Memo1->setTabChangesFocus(true);
 
-  Button1 = new QPushButton(QString::fromUtf8(kButtonText), this);
+  Button1 = new QPushButton(QString::fromUtf8(kStartButtonText), this);
   Button1->setGeometry(kButtonRect);
   Button1->setAutoDefault(false);
   Button1->setDefault(false);
@@ -37,5 +54,85 @@ TdlgMemo::TdlgMemo()
 }
 
 void TdlgMemo::Button1Click() { close(); }
+
+namespace {
+
+TMediaPlayer& Player() { return frmKOVAM->MediaPlayer1; }
+
+std::filesystem::path EventFile(const std::string& name) {
+  return ResolveEventName(name, EventFolder);
+}
+
+// A sound that fails is reported on its own, so that the events after it still run.
+template <typename Fn>
+void ReportingSoundFailure(Fn&& command) {
+  try {
+    command();
+  } catch (const EMCIDeviceError& error) {
+    ReportException(error);
+  }
+}
+
+// Both events share the dialog, so its captions are set before every showing.
+void ShowEventText(const std::filesystem::path& name, const char* caption,
+                   const char* button_text) {
+  dlgMemo->setWindowTitle(QString::fromUtf8(caption));
+  dlgMemo->Button1->setText(QString::fromUtf8(button_text));
+  dlgMemo->Memo1->setPlainText(QString::fromStdString(MemoDisplayText(LoadMemoLines(name))));
+  // Only the left edge follows the main window: the top stays where the player left it.
+  dlgMemo->SetLeft(frmKOVAM->Left() + frmKOVAM->Width() + kGapRightOfMainWindow);
+  ShowModal(*dlgMemo);
+}
+
+void PlayStartSound() {
+  const std::filesystem::path sound = EventFile(EventNames.start_wav);
+  if (!FileExists(sound)) return;
+  ReportingSoundFailure([&] {
+    Player().SetFileName(sound);
+    Player().Open();
+    Player().SetWait(true);
+    Player().Play();
+  });
+}
+
+void ShowStartText() {
+  const std::filesystem::path text = EventFile(EventNames.start_txt);
+  if (FileExists(text)) ShowEventText(text, kStartCaption, kStartButtonText);
+}
+
+// The Wait set here belongs to the first completion's Play, which then holds until the end.
+void ReadyFinishSound() {
+  const std::filesystem::path sound = EventFile(EventNames.end_wav);
+  if (!FileExists(sound)) return;
+  ReportingSoundFailure([&] {
+    Player().SetFileName(sound);
+    Player().Open();
+    Player().SetWait(true);
+    end_wav_ready = true;
+  });
+}
+
+void PlayFinishSound() {
+  if (end_wav_ready) ReportingSoundFailure([] { Player().Play(); });
+}
+
+void ShowFinishText() {
+  const std::filesystem::path text = EventFile(EventNames.end_txt);
+  if (FileExists(text)) ShowEventText(text, kFinishCaption, kFinishButtonText);
+}
+
+}  // namespace
+
+void RunStartEvents() {
+  end_wav_ready = false;
+  PlayStartSound();
+  ShowStartText();
+  ReadyFinishSound();
+}
+
+void RunFinishEvents() {
+  PlayFinishSound();
+  ShowFinishText();
+}
 
 }  // namespace kova

@@ -17,6 +17,11 @@ TMediaPlayer::TMediaPlayer(std::unique_ptr<TAudioOutput> output) : output_(std::
 
 TMediaPlayer::~TMediaPlayer() = default;
 
+void TMediaPlayer::SetOutput(std::unique_ptr<TAudioOutput> output) {
+  output_->Stop();
+  output_ = std::move(output);
+}
+
 void TMediaPlayer::SetFileName(const std::filesystem::path& name) { file_name_ = name; }
 
 const std::filesystem::path& TMediaPlayer::FileName() const { return file_name_; }

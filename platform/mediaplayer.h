@@ -19,6 +19,9 @@ class TMediaPlayer {
   TMediaPlayer(const TMediaPlayer&) = delete;
   TMediaPlayer& operator=(const TMediaPlayer&) = delete;
 
+  // Sends the samples to output from now on; what plays on the old one stops, the open sound stays.
+  void SetOutput(std::unique_ptr<TAudioOutput> output);
+
   // The file for the next Open.
   void SetFileName(const std::filesystem::path& name);
   const std::filesystem::path& FileName() const;
