@@ -123,6 +123,8 @@ TSeeds ProfileSeeds() {
       {"others.ini",
        "; kept\n[Other]\nLocx=1\n\n[setting]\n locx = -5 \nKODIR=/tmp/a b\n\n[Last]\nk=v\n"},
       {"bom-missing.ini", "\xEF\xBB\xBF[Setting]\nBmpDir=\n"},
+      // A text editor's CR CR LF leaves a CR, and a blank before it, at the ends of values.
+      {"cr-cr-lf.ini", "[Setting]\nLocx=20\r\r\nKoDir=/tmp/a\t\r\r\n"},
       {"empty.ini", ""},
   };
 }

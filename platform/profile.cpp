@@ -23,7 +23,8 @@ constexpr char kAppFolder[] = "kova100";
 constexpr char kDefaultConfigFolder[] = ".config";
 constexpr char kTempSuffix[] = ".XXXXXX";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kBlanks = " \t";
+// A stray carriage return is a line ending of some other editor, never part of a value.
+constexpr std::string_view kBlanks = " \t\r";
 constexpr mode_t kPermissionBits = 07777;
 constexpr mode_t kNewFileMode = 0666;
 
