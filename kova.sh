@@ -8,7 +8,8 @@ PLAY_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev 
   libsndfile1-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk)
 # What the headless test suite needs besides: a display, a window manager, pointer control,
 # a sound server, and tools to look at pictures and sound.
-TEST_PACKAGES=(xvfb openbox xdotool x11-utils pulseaudio pulseaudio-utils sox imagemagick)
+TEST_PACKAGES=(xvfb openbox xdotool xclip x11-utils pulseaudio pulseaudio-utils sox imagemagick
+  desktop-file-utils libxml2-utils shared-mime-info appstream file)
 # What the sanitizer builds and the fuzz runs need besides: clang with libFuzzer, and a symbolizer
 # for readable reports.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm)
@@ -36,36 +37,8 @@ build() {
   cmake --build --preset default -j "$(nproc)"
 }
 
-# A private PulseAudio with a null sink, unless a sound server already answers. It runs as any
-# user, root included, with no session bus, display or terminal: its socket lives in a private
-# runtime folder, it reads no configuration of the user's, and clients need no cookie.
-start_sound_server() {
-  if pactl info >/dev/null 2>&1; then return; fi
-  export XDG_RUNTIME_DIR
-  XDG_RUNTIME_DIR=$(mktemp -d /tmp/kova-pulse.XXXXXX)
-  export PULSE_RUNTIME_PATH="$XDG_RUNTIME_DIR/pulse"
-  trap stop_sound_server EXIT
-  HOME="$XDG_RUNTIME_DIR" XDG_CONFIG_HOME="$XDG_RUNTIME_DIR" \
-    pulseaudio --daemonize=yes --exit-idle-time=-1 --system=false -n \
-      --load="module-null-sink sink_name=kova_null" \
-      --load="module-native-protocol-unix auth-anonymous=1" \
-      --log-target=file:"$XDG_RUNTIME_DIR/pulse.log" </dev/null >/dev/null 2>&1 || true
-  local i
-  for i in $(seq 50); do pactl info >/dev/null 2>&1 && return; sleep 0.1; done
-  echo "No sound server, so the sound tests will skip:" >&2
-  cat "$XDG_RUNTIME_DIR/pulse.log" >&2 || true
-}
-
-# Waits for the daemon to end, so nothing of it outlives its runtime folder.
-stop_sound_server() {
-  local pid i
-  pid=$(cat "$PULSE_RUNTIME_PATH/pid" 2>/dev/null) || pid=
-  if [ -n "$pid" ]; then
-    kill "$pid" 2>/dev/null || true
-    for i in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  fi
-  rm -rf "$XDG_RUNTIME_DIR"
-}
+# The sound server the tests play into.
+source tests/soundserver.sh
 
 # Sanitizer settings under which any report fails: ASan and UBSan stop at the first error, LSan
 # fails at exit on a leak of ours; known leaks of system libraries are suppressed by name.
@@ -87,9 +60,11 @@ asan_tests() {
 FUZZ_INPUT_TIMEOUT=10
 FUZZ_RSS_LIMIT_MB=2048
 
-# The last libFuzzer status line's value for a field such as "cov:".
+# The last value libFuzzer reported for a field such as "cov:", or "-" before its first report.
 fuzz_stat() {
-  grep -E '^#[0-9]+' "$2" | grep -oE "$1 [0-9]+" | tail -n 1 | cut -d ' ' -f 2
+  local value
+  value=$(grep -oE "$1 [0-9]+" "$2" | tail -n 1 | cut -d ' ' -f 2 || true)
+  echo "${value:--}"
 }
 
 # Runs every fuzz target at once for $1 seconds, each on a fresh copy of the seeds. Fails on any
@@ -127,7 +102,7 @@ fuzz_all() {
       failed+=("$name")
     fi
     printf '%-16s %-6s %10s executions  cov: %-5s ft: %s\n' "$name" "$status" \
-      "$(grep -oE 'number_of_executed_units: [0-9]+' "$log" | cut -d ' ' -f 2)" \
+      "$(fuzz_stat number_of_executed_units: "$log")" \
       "$(fuzz_stat cov: "$log")" "$(fuzz_stat ft: "$log")"
   done
   if [ ${#failed[@]} -eq 0 ]; then

@@ -31,8 +31,9 @@ TDesktop::TDesktop() : display_(FreeDisplay()) {
   if (display_.isEmpty()) return;
   xvfb_ = std::make_unique<QProcess>();
   xvfb_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  xvfb_->start(QStringLiteral("Xvfb"), {display_, QStringLiteral("-screen"), QStringLiteral("0"),
-                                        kScreen, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+  xvfb_->start(QStringLiteral("Xvfb"),
+               {display_, QStringLiteral("-screen"), QStringLiteral("0"), kScreen,
+                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
   if (!xvfb_->waitForStarted()) return;
   const QString socket = QStringLiteral("/tmp/.X11-unix/X") + display_.mid(1);
   QDeadlineTimer deadline(kStartTimeoutMs);
@@ -43,11 +44,13 @@ TDesktop::TDesktop() : display_(FreeDisplay()) {
   window_manager_->setProcessEnvironment(Environment());
   window_manager_->start(QStringLiteral("openbox"), {});
   if (!window_manager_->waitForStarted()) return;
-  // The window manager must own the screen before the game maps its window, or the frame is missing.
+  // The window manager must own the screen before the game maps its window, or the frame is
+  // missing.
   while (!deadline.hasExpired()) {
     QProcess probe;
     probe.setProcessEnvironment(Environment());
-    probe.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    probe.start(QStringLiteral("xprop"),
+                {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
     probe.waitForFinished();
     if (probe.readAllStandardOutput().contains("window id")) {
       ready_ = true;
@@ -93,7 +96,8 @@ QString TDesktop::WaitForWindow(const QString& name, int timeout_ms) const {
 }
 
 QRect TDesktop::WindowGeometry(const QString& window_id) const {
-  const QString shell = XDoTool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window_id});
+  const QString shell =
+      XDoTool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window_id});
   int x = 0, y = 0, width = 0, height = 0;
   for (const QString& line : shell.split(QLatin1Char('\n'))) {
     const auto pair = line.split(QLatin1Char('='));
@@ -110,9 +114,11 @@ QRect TDesktop::WindowGeometry(const QString& window_id) const {
 QImage TDesktop::Screenshot() const {
   QProcess process;
   process.setProcessEnvironment(Environment());
-  process.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+  process.start(QStringLiteral("import"),
+                {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
   process.waitForFinished();
-  return QImage::fromData(process.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+  return QImage::fromData(process.readAllStandardOutput(), "PNG")
+      .convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace kova::e2e

@@ -1,4 +1,5 @@
-// A private X desktop for driving the real game: Xvfb, a window manager, and xdotool/import helpers.
+// A private X desktop for driving the real game: Xvfb, a window manager, and xdotool/import
+// helpers.
 #pragma once
 
 #include <QImage>

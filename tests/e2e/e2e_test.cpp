@@ -1,0 +1,273 @@
+// The real game in a real X session: load through the menu, turn, swap, solve, exit.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
+#include "core/board.h"
+#include "tests/e2e/desktop.h"
+#include "tests/platform/wavfixture.h"
+#include "tools/puzzlemaker.h"
+#include "tools/puzzleset.h"
+
+namespace kova::e2e {
+
+namespace {
+
+constexpr int kPartsNum = 3;
+constexpr int kPartsStep = 48;
+constexpr uint32_t kSeed = 1234;
+constexpr int kSettleMs = 5000;
+constexpr int kPollMs = 100;
+// How far below the window's top the board may start: the menu bar lies between.
+constexpr int kMaxMenuBarHeight = 80;
+const QString kMainTitle = QStringLiteral("パズル 『KOVA100』 zerorovav");
+const QString kOpenTitle = QStringLiteral("パズルファイルの読み込み");
+const QString kFinishTitle = QStringLiteral("完成おめでとう！");
+const QByteArray kFinishText = QByteArrayLiteral("よくできました！\nｶﾝｾｲです。");
+
+// A picture whose every pixel differs from its neighbours in a way no turn can hide.
+QImage TestPicture() {
+  const int side = kPartsNum * kPartsStep;
+  QImage picture(side, side, QImage::Format_RGB32);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      picture.setPixel(x, y, qRgb(x * 255 / side, y * 255 / side, ((x / 5 + y / 3) % 4) * 60));
+    }
+  }
+  return picture;
+}
+
+bool SameAt(const QImage& screen, const QImage& board, QPoint origin) {
+  if (!screen.rect().contains(QRect(origin, board.size()))) return false;
+  for (int y = 0; y < board.height(); ++y) {
+    for (int x = 0; x < board.width(); ++x) {
+      if (screen.pixel(origin.x() + x, origin.y() + y) != board.pixel(x, y)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+class EndToEndTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void initTestCase();
+  void cleanupTestCase();
+  void playsAPuzzleFromMenuToSolution();
+
+ private:
+  void MakeSet();
+  void StartGame();
+  void LoadThroughMenu();
+  // Waits until the screen shows this board; remembers where.
+  bool WaitForBoard(const QImage& board);
+  QPoint CellCentre(int cell) const;
+  void Turn(int cell);
+  void Swap(int from, int to);
+  void ExpectBoard(const char* what);
+  QString ClipboardText() const;
+
+  std::optional<TDesktop> desktop_;
+  QTemporaryDir work_;
+  QString puzzle_path_;
+  QString config_home_;
+  TMadePuzzle puzzle_;
+  TBoard expected_;
+  QProcess game_;
+  QString window_;
+  QPoint board_origin_;
+};
+
+void EndToEndTest::initTestCase() {
+  desktop_.emplace();
+  QVERIFY2(desktop_->Ready(), "Xvfb and openbox did not start");
+  QVERIFY(work_.isValid());
+  MakeSet();
+  if (QTest::currentTestFailed()) return;
+  StartGame();
+}
+
+void EndToEndTest::cleanupTestCase() {
+  if (game_.state() != QProcess::NotRunning) {
+    game_.kill();
+    game_.waitForFinished();
+  }
+  desktop_.reset();
+}
+
+void EndToEndTest::MakeSet() {
+  const QString folder = work_.filePath(QStringLiteral("set"));
+  const std::filesystem::path sources = work_.filePath(QStringLiteral("sources")).toStdString();
+  std::filesystem::create_directories(sources);
+  test::TSine chime;
+  chime.sample_rate = 22050;
+  chime.frames = 22050 / 4;
+  test::WriteSineFile(sources / "fin.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, chime);
+  QFile text(QString::fromStdString((sources / "fin.txt").string()));
+  QVERIFY(text.open(QIODevice::WriteOnly));
+  text.write(kFinishText);
+  text.close();
+
+  puzzle_ = MakePuzzle(TestPicture(), {kPartsNum, kPartsStep, kSeed});
+  expected_ = puzzle_.board;
+  const std::filesystem::path base = (folder + QStringLiteral("/e2e")).toStdString();
+  WritePuzzleSet(puzzle_, base, {.end_wav = sources / "fin.wav", .end_txt = sources / "fin.txt"});
+  puzzle_path_ = folder + QStringLiteral("/e2e.kod");
+}
+
+void EndToEndTest::StartGame() {
+  config_home_ = work_.filePath(QStringLiteral("config"));
+  QProcessEnvironment environment = desktop_->Environment();
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config_home_);
+  game_.setProcessEnvironment(environment);
+  game_.setProcessChannelMode(QProcess::ForwardedChannels);
+  game_.start(QStringLiteral(KOVA100_BINARY), {});
+  QVERIFY(game_.waitForStarted());
+  window_ = desktop_->WaitForWindow(kMainTitle);
+  QVERIFY2(!window_.isEmpty(), "the main window did not appear");
+}
+
+void EndToEndTest::LoadThroughMenu() {
+  desktop_->XDoTool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window_});
+  desktop_->XDoTool(
+      {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("alt+m")});
+  QTest::qWait(300);
+  desktop_->XDoTool({QStringLiteral("key"), QStringLiteral("f")});
+  const QString dialog = desktop_->WaitForWindow(kOpenTitle);
+  QVERIFY2(!dialog.isEmpty(), "the open dialog did not appear");
+  QTest::qWait(300);
+  desktop_->XDoTool(
+      {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), puzzle_path_});
+  desktop_->XDoTool({QStringLiteral("key"), QStringLiteral("Return")});
+}
+
+bool EndToEndTest::WaitForBoard(const QImage& board) {
+  for (int waited = 0; waited < kSettleMs; waited += kPollMs) {
+    const QImage screen = desktop_->Screenshot();
+    const QRect window = desktop_->WindowGeometry(window_);
+    for (int dy = 0; dy <= kMaxMenuBarHeight; ++dy) {
+      for (int dx = 0; dx <= 2; ++dx) {
+        const QPoint origin = window.topLeft() + QPoint(dx, dy);
+        if (SameAt(screen, board, origin)) {
+          board_origin_ = origin;
+          return true;
+        }
+      }
+    }
+    QTest::qWait(kPollMs);
+  }
+  desktop_->Screenshot().save(work_.filePath(QStringLiteral("failed-screen.png")));
+  return false;
+}
+
+QPoint EndToEndTest::CellCentre(int cell) const {
+  const int column = (cell - 1) % kPartsNum;
+  const int row = (cell - 1) / kPartsNum;
+  return board_origin_ +
+         QPoint(column * kPartsStep + kPartsStep / 2, row * kPartsStep + kPartsStep / 2);
+}
+
+void EndToEndTest::Turn(int cell) {
+  const QPoint at = CellCentre(cell);
+  desktop_->XDoTool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                     QStringLiteral("click"), QStringLiteral("3")});
+  expected_.TurnCell(static_cast<int16_t>(cell));
+}
+
+void EndToEndTest::Swap(int from, int to) {
+  const QPoint a = CellCentre(from);
+  const QPoint b = CellCentre(to);
+  const QPoint middle = (a + b) / 2;
+  desktop_->XDoTool({QStringLiteral("mousemove"), QString::number(a.x()), QString::number(a.y()),
+                     QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"),
+                     QStringLiteral("0.05"), QStringLiteral("mousemove"),
+                     QString::number(middle.x()), QString::number(middle.y()),
+                     QStringLiteral("sleep"), QStringLiteral("0.05"), QStringLiteral("mousemove"),
+                     QString::number(b.x()), QString::number(b.y()), QStringLiteral("sleep"),
+                     QStringLiteral("0.05"), QStringLiteral("mouseup"), QStringLiteral("1")});
+  expected_.SwapCells(static_cast<int16_t>(from), static_cast<int16_t>(to));
+}
+
+void EndToEndTest::ExpectBoard(const char* what) {
+  QVERIFY2(WaitForBoard(RenderScrambled(puzzle_.solved, expected_)), what);
+}
+
+QString EndToEndTest::ClipboardText() const {
+  QProcess xclip;
+  xclip.setProcessEnvironment(desktop_->Environment());
+  xclip.start(QStringLiteral("xclip"),
+              {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+  xclip.waitForFinished();
+  return QString::fromUtf8(xclip.readAllStandardOutput());
+}
+
+void EndToEndTest::playsAPuzzleFromMenuToSolution() {
+  LoadThroughMenu();
+  if (QTest::currentTestFailed()) return;
+  QVERIFY2(WaitForBoard(puzzle_.scrambled), "the board does not show the picture file");
+
+  // One turn and one swap, each checked pixel for pixel.
+  int turned = 1;
+  while (expected_.part_dir[turned] == 1) ++turned;
+  Turn(turned);
+  ExpectBoard("a right click did not turn the part a quarter");
+  const int other = turned == 1 ? 2 : 1;
+  Swap(turned, other);
+  ExpectBoard("a drag did not swap the two parts");
+
+  // Solve: bring every part home, then stand each upright; the last move finishes the puzzle.
+  for (int cell = 1; cell <= expected_.parts_total; ++cell) {
+    int holder = cell;
+    while (expected_.part_no[holder] != cell) ++holder;
+    if (holder != cell) Swap(holder, cell);
+  }
+  ExpectBoard("the parts did not all come home");
+  for (int cell = 1; cell <= expected_.parts_total; ++cell) {
+    while (expected_.part_dir[cell] != 1) {
+      Turn(cell);
+      QTest::qWait(50);
+    }
+  }
+  QVERIFY(expected_.IsSolved());
+
+  const QString finish = desktop_->WaitForWindow(kFinishTitle);
+  QVERIFY2(!finish.isEmpty(), "the finish dialog did not appear");
+  QVERIFY2(WaitForBoard(puzzle_.solved), "the solved picture is not on the screen");
+  desktop_->XDoTool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), finish});
+  desktop_->XDoTool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
+  QTRY_COMPARE_WITH_TIMEOUT(ClipboardText(), QString::fromUtf8(kFinishText), kSettleMs);
+
+  // Close the dialog with its button, then leave through the menu.
+  desktop_->XDoTool({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("space")});
+  QTRY_VERIFY_WITH_TIMEOUT(desktop_->WaitForWindow(kFinishTitle, 0).isEmpty(), kSettleMs);
+  desktop_->XDoTool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window_});
+  desktop_->XDoTool(
+      {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("alt+m")});
+  QTest::qWait(300);
+  desktop_->XDoTool({QStringLiteral("key"), QStringLiteral("x")});
+  QVERIFY2(game_.waitForFinished(kSettleMs), "the game did not end through the menu");
+  QCOMPARE(game_.exitCode(), 0);
+
+  QFile ini(config_home_ + QStringLiteral("/kova100/KOVAE.INI"));
+  QVERIFY(ini.open(QIODevice::ReadOnly));
+  const QString settings = QString::fromUtf8(ini.readAll());
+  // A fresh start opens the frame at (20, 20) and the window was never moved.
+  QVERIFY2(settings.contains(QStringLiteral("[Setting]")), qPrintable(settings));
+  QVERIFY2(settings.contains(QStringLiteral("Locx=20")), qPrintable(settings));
+  QVERIFY2(settings.contains(QStringLiteral("Locy=20")), qPrintable(settings));
+  QVERIFY2(settings.contains(QStringLiteral("KoDir=") + QFileInfo(puzzle_path_).absolutePath() +
+                             QLatin1Char('/')),
+           qPrintable(settings));
+  QVERIFY2(settings.contains(QStringLiteral("BmpDir=") + config_home_ + QStringLiteral("/kova100")),
+           qPrintable(settings));
+}
+
+}  // namespace kova::e2e
+
+QTEST_GUILESS_MAIN(kova::e2e::EndToEndTest)
+#include "e2e_test.moc"
