@@ -47,20 +47,6 @@ void BM_RebuildLargestBoard(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RebuildLargestBoard)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
-void BM_RebuildOne(benchmark::State& state) {
-  const TBitmap stored = Picture();
-  TPictureBuffers buffers;
-  buffers.CreateBuffers(kParts, kStep);
-  for (auto _ : state) {
-    for (std::int16_t k = 1; k <= kCells; ++k)
-      buffers.RebuildCell(stored, k, PartOf(k), static_cast<std::int16_t>(state.range(0)));
-    benchmark::DoNotOptimize(buffers.whole_bmp()->Image().constBits());
-  }
-}
-BENCHMARK(BM_RebuildOne)
-    ->DenseRange(0, 4)
-    ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("min", Fastest);
 
 void BM_MakeTile(benchmark::State& state) {
   const auto code = static_cast<std::int16_t>(state.range(0));

@@ -35,14 +35,12 @@ void TPictureBuffers::CreateBuffers(std::int16_t parts_num, std::int16_t parts_s
   parts_step_ = parts_step;
   const int side = parts_num_ * parts_step_;
   whole_bmp_ = std::make_unique<TBitmap>(side, side);
-  turn_bmp_ = std::make_unique<TBitmap>(parts_step_, parts_step_);
   part_bmp_ = std::make_unique<TBitmap>(parts_step_, parts_step_);
   tile_home_.reset();
 }
 
 void TPictureBuffers::FreeBuffers() {
   part_bmp_.reset();
-  turn_bmp_.reset();
   whole_bmp_.reset();
   tile_home_.reset();
 }
@@ -63,7 +61,7 @@ bool TPictureBuffers::OnWhole(QPoint square) const {
 }
 
 void TPictureBuffers::Turn(const QImage& source, QPoint from, int quarters, QImage& target,
-                           QPoint to) {
+                           QPoint to) const {
   const int s = parts_step_;
   switch (quarters) {
     case 0:
@@ -75,15 +73,14 @@ void TPictureBuffers::Turn(const QImage& source, QPoint from, int quarters, QIma
     case 2:
       CopyHalfTurn(source, from.x(), from.y(), target, to.x(), to.y(), s);
       break;
-    default:  // three quarters: a quarter, then a half turn
-      CopyQuarterTurn(source, from.x(), from.y(), turn_bmp_->Image(), 0, 0, s);
-      CopyHalfTurn(turn_bmp_->Image(), 0, 0, target, to.x(), to.y(), s);
+    default:
+      CopyThreeQuarterTurn(source, from.x(), from.y(), target, to.x(), to.y(), s);
       break;
   }
 }
 
 void TPictureBuffers::TakeTile() const {
-  if (!tile_home_) return;
+  if (!tile_home_ || !Made()) return;
   CopySquare(whole_bmp_->Image(), tile_home_->x(), tile_home_->y(), part_bmp_->Image(), 0, 0,
              parts_step_);
   tile_home_.reset();
@@ -91,9 +88,12 @@ void TPictureBuffers::TakeTile() const {
 
 void TPictureBuffers::MakeTile(std::int16_t part, std::int16_t code) {
   if (!Made()) return;
-  TakeTile();
   const std::optional<int> quarters = QuartersShown(code);
-  if (!quarters) return;
+  if (!quarters) {
+    TakeTile();
+    return;
+  }
+  tile_home_.reset();
   Turn(whole_bmp_->Image(), SquareOrigin(part), *quarters, part_bmp_->Image(), kTopLeft);
 }
 
@@ -119,14 +119,18 @@ void TPictureBuffers::RebuildCell(const TBitmap& stored_bmp, std::int16_t cell, 
   const QPoint at = SquareOrigin(cell);
   const QPoint home = SquareOrigin(part);
   const std::optional<int> quarters = QuartersBack(code);
-  TakeTile();
   if (quarters && OnWhole(home)) {
     Turn(stored_bmp.Image(), at, *quarters, whole_bmp_->Image(), home);
     tile_home_ = home;
     return;
   }
   // Nothing rendered, or a home off the board: the tile goes through part_bmp as it is.
-  if (quarters) Turn(stored_bmp.Image(), at, *quarters, part_bmp_->Image(), kTopLeft);
+  if (quarters) {
+    tile_home_.reset();
+    Turn(stored_bmp.Image(), at, *quarters, part_bmp_->Image(), kTopLeft);
+  } else {
+    TakeTile();
+  }
   CopySquare(part_bmp_->Image(), 0, 0, whole_bmp_->Image(), home.x(), home.y(), parts_step_);
 }
 

@@ -23,7 +23,8 @@ class TPictureBuffers {
   TPictureBuffers(TPictureBuffers&&) noexcept = default;
   TPictureBuffers& operator=(TPictureBuffers&&) noexcept = default;
 
-  // Makes whole_bmp N·S pixels square, then turn_bmp and part_bmp S square, all blank.
+  // Makes whole_bmp N·S pixels square and part_bmp S square, both blank. The three-quarter turn
+  // is one copy here, so it needs no scratch bitmap between two.
   void CreateBuffers(std::int16_t parts_num, std::int16_t parts_step);
   void FreeBuffers();
 
@@ -42,7 +43,6 @@ class TPictureBuffers {
   // Null when no buffers exist.
   const TBitmap* whole_bmp() const { return whole_bmp_.get(); }
   const TBitmap* part_bmp() const;
-  const TBitmap* turn_bmp() const { return turn_bmp_.get(); }
   int parts_num() const { return parts_num_; }
   int parts_step() const { return parts_step_; }
 
@@ -52,13 +52,12 @@ class TPictureBuffers {
   bool OnWhole(QPoint square) const;
   // Copies the square at `from` of source onto the square at `to` of target, turned this many
   // quarters counter-clockwise.
-  void Turn(const QImage& source, QPoint from, int quarters, QImage& target, QPoint to);
+  void Turn(const QImage& source, QPoint from, int quarters, QImage& target, QPoint to) const;
   // Brings part_bmp up to date with a tile the last rebuild wrote straight into whole_bmp.
   void TakeTile() const;
 
   std::unique_ptr<TBitmap> whole_bmp_;
   std::unique_ptr<TBitmap> part_bmp_;
-  std::unique_ptr<TBitmap> turn_bmp_;
   int parts_num_ = 0;
   int parts_step_ = 0;
   // The rebuild writes each tile straight home and leaves part_bmp's copy of it to be taken here

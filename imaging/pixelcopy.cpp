@@ -1,4 +1,4 @@
-// The square copies, through the bitmaps' pixel memory a row or a block at a time.
+// The square copies, through the bitmaps' pixel memory a row or a block of pixels at a time.
 #include "imaging/pixelcopy.h"
 
 #include <algorithm>
@@ -13,17 +13,16 @@ namespace kova {
 
 namespace {
 
-// A quarter turn moves blocks of this many pixels a side at once.
+// The turns move this many pixels at once, a row of a block this many pixels a side.
 constexpr int kBlock = 4;
-constexpr qsizetype kCacheLine = 64;
-// How many rows ahead of the one being copied the source is fetched.
-constexpr int kPrefetchRows = 4;
 
 // Half-open ranges of square coordinates that both bitmaps have pixels for.
 struct TSpan {
   int first;
   int last;  // one past
   bool Empty() const { return first >= last; }
+  // The part that whole runs of kBlock fill, from the first on.
+  TSpan Blocks() const { return {first, last - (last - first) % kBlock}; }
 };
 
 QImage& Conformed(QImage& image) {
@@ -46,14 +45,6 @@ class TSource {
   int Height() const { return image_.height(); }
   bool Covers(int x0, int y0, int step) const {
     return x0 >= 0 && y0 >= 0 && x0 + step <= Width() && y0 + step <= Height();
-  }
-  // Asks for pixels [first, last) of row y ahead of use: the short rows of a square lie too far
-  // apart for the cache to fetch them ahead by itself.
-  void Prefetch(int y, int first, int last) const {
-    if (y >= Height()) return;
-    const auto* row = reinterpret_cast<const uchar*>(Row(y) + first);
-    const auto bytes = static_cast<qsizetype>(last - first) * qsizetype{sizeof(QRgb)};
-    for (qsizetype at = 0; at < bytes; at += kCacheLine) __builtin_prefetch(row + at);
   }
 
  private:
@@ -85,7 +76,8 @@ class TTarget {
   qsizetype stride_;
 };
 
-// The two bitmaps of one square copy, and where the square lies in each.
+// The two bitmaps of one square copy and where the square lies in each; target pixels the source
+// has none for are blanked at the start.
 struct TSquares {
   TSquares(const QImage& source, int x0_, int y0_, QImage& target, int x1_, int y1_, int step_)
       : from(source), to(target), x0(x0_), y0(y0_), x1(x1_), y1(y1_), step(step_) {
@@ -96,18 +88,31 @@ struct TSquares {
   int x0, y0, x1, y1, step;
 };
 
-// A quarter turn counter-clockwise: source row i becomes target column x1 + i, read from the
-// bottom up, so source pixel (x0 + j, y0 + i) lands on (x1 + i, y1 + step - 1 - j). Positions are
-// kept as plain offsets in locals: a pixel store may alias any other memory, locals it cannot.
+#ifdef __SSE2__
+__m128i Load(const QRgb* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
+void Store(QRgb* at, __m128i pixels) { _mm_storeu_si128(reinterpret_cast<__m128i*>(at), pixels); }
+__m128i Reversed(__m128i pixels) { return _mm_shuffle_epi32(pixels, _MM_SHUFFLE(0, 1, 2, 3)); }
+#endif
+
+enum class TDirection { kCounterClockwise, kClockwise };
+
+// A quarter turn: source row i becomes target column x1 + i read from the bottom up, or target
+// column x1 + step - 1 - i read from the top down. Positions are offsets from the bitmaps' first
+// pixels, held in members the pixel stores cannot alias.
+template <TDirection kDirection>
 class TQuarterTurn {
+  static constexpr bool kClockwise = kDirection == TDirection::kClockwise;
+
  public:
   explicit TQuarterTurn(const TSquares& s)
       : in_(s.from.Row(0)),
         in_stride_(s.from.PixelStride()),
         in_origin_(s.y0 * in_stride_ + s.x0),
         out_(s.to.Row(0)),
-        out_stride_(s.to.PixelStride()),
-        out_origin_((s.y1 + s.step - 1) * out_stride_ + s.x1) {}
+        out_row_step_(kClockwise ? -1 : 1),
+        out_col_step_(kClockwise ? s.to.PixelStride() : -s.to.PixelStride()),
+        out_origin_(kClockwise ? s.y1 * s.to.PixelStride() + s.x1 + s.step - 1
+                               : (s.y1 + s.step - 1) * s.to.PixelStride() + s.x1) {}
 
   void Pixels(TSpan i, TSpan j) const {
     for (int col = j.first; col < j.last; ++col) {
@@ -117,22 +122,17 @@ class TQuarterTurn {
 
 #ifdef __SSE2__
   // Four source rows of four pixels at a time, turned in registers.
-  void Blocks(TSpan i, TSpan j, const TSquares& s) const {
-    const QRgb* const in = in_;
-    QRgb* const out = out_;
+  void Blocks(TSpan i, TSpan j) const {
     for (int row = i.first; row < i.last; row += kBlock) {
-      for (int ahead = row + kBlock; ahead < row + kBlock + kPrefetchRows; ++ahead) {
-        s.from.Prefetch(s.y0 + ahead, s.x0 + j.first, s.x0 + j.last);
-      }
       for (int col = j.first; col < j.last; col += kBlock) {
-        const __m128i r0 = Load(in + In(row, col)), r1 = Load(in + In(row + 1, col));
-        const __m128i r2 = Load(in + In(row + 2, col)), r3 = Load(in + In(row + 3, col));
+        const __m128i r0 = Load(in_ + In(row, col)), r1 = Load(in_ + In(row + 1, col));
+        const __m128i r2 = Load(in_ + In(row + 2, col)), r3 = Load(in_ + In(row + 3, col));
         const __m128i t0 = _mm_unpacklo_epi32(r0, r1), t1 = _mm_unpacklo_epi32(r2, r3);
         const __m128i t2 = _mm_unpackhi_epi32(r0, r1), t3 = _mm_unpackhi_epi32(r2, r3);
-        Store(out + Out(row, col), _mm_unpacklo_epi64(t0, t1));
-        Store(out + Out(row, col + 1), _mm_unpackhi_epi64(t0, t1));
-        Store(out + Out(row, col + 2), _mm_unpacklo_epi64(t2, t3));
-        Store(out + Out(row, col + 3), _mm_unpackhi_epi64(t2, t3));
+        Column(row, col, _mm_unpacklo_epi64(t0, t1));
+        Column(row, col + 1, _mm_unpackhi_epi64(t0, t1));
+        Column(row, col + 2, _mm_unpacklo_epi64(t2, t3));
+        Column(row, col + 3, _mm_unpackhi_epi64(t2, t3));
       }
     }
   }
@@ -140,23 +140,54 @@ class TQuarterTurn {
 
  private:
   qsizetype In(int row, int col) const { return in_origin_ + row * in_stride_ + col; }
-  qsizetype Out(int row, int col) const { return out_origin_ - col * out_stride_ + row; }
-#ifdef __SSE2__
-  static __m128i Load(const QRgb* at) {
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  qsizetype Out(int row, int col) const {
+    return out_origin_ + row * out_row_step_ + col * out_col_step_;
   }
-  static void Store(QRgb* at, __m128i pixels) {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), pixels);
+#ifdef __SSE2__
+  // Source column col, rows row to row + 3, as it lands in the target; clockwise it runs leftwards.
+  void Column(int row, int col, __m128i pixels) const {
+    if constexpr (kClockwise) {
+      Store(out_ + Out(row + kBlock - 1, col), Reversed(pixels));
+    } else {
+      Store(out_ + Out(row, col), pixels);
+    }
   }
 #endif
 
-  const QRgb* in_;
-  qsizetype in_stride_;
-  qsizetype in_origin_;
-  QRgb* out_;
-  qsizetype out_stride_;
-  qsizetype out_origin_;
+  const QRgb* const in_;
+  const qsizetype in_stride_;
+  const qsizetype in_origin_;
+  QRgb* const out_;
+  const qsizetype out_row_step_;
+  const qsizetype out_col_step_;
+  const qsizetype out_origin_;
 };
+
+// Both quarter turns: whole blocks first, then the strips along the far edges that hold none.
+template <TDirection kDirection>
+void QuarterTurn(const TSquares& s, TSpan i, TSpan j) {
+  if (i.Empty() || j.Empty()) return;
+  const TQuarterTurn<kDirection> turn(s);
+#ifdef __SSE2__
+  turn.Blocks(i.Blocks(), j.Blocks());
+  turn.Pixels({i.Blocks().last, i.last}, j);
+  turn.Pixels(i.Blocks(), {j.Blocks().last, j.last});
+#else
+  turn.Pixels(i, j);
+#endif
+}
+
+// One row of a half turn: the source row's pixels [u.first, u.last) land in reverse order, the
+// first on `last_out`. Read forwards, which the cache fetches ahead for.
+void ReverseRow(const QRgb* in, QRgb* last_out, TSpan u) {
+  int du = u.first;
+#ifdef __SSE2__
+  for (; du < u.Blocks().last; du += kBlock) {
+    Store(last_out - du - (kBlock - 1), Reversed(Load(in + du)));
+  }
+#endif
+  for (; du < u.last; ++du) last_out[-du] = in[du];
+}
 
 }  // namespace
 
@@ -168,7 +199,6 @@ void CopySquare(const QImage& source, int x0, int y0, QImage& target, int x1, in
   if (u.Empty()) return;
   const auto row_bytes = static_cast<std::size_t>(u.last - u.first) * sizeof(QRgb);
   for (int dv = v.first; dv < v.last; ++dv) {
-    s.from.Prefetch(y0 + dv + kPrefetchRows, x0 + u.first, x0 + u.last);
     std::memcpy(s.to.Row(y1 + dv) + x1 + u.first, s.from.Row(y0 + dv) + x0 + u.first, row_bytes);
   }
 }
@@ -176,21 +206,21 @@ void CopySquare(const QImage& source, int x0, int y0, QImage& target, int x1, in
 void CopyQuarterTurn(const QImage& source, int x0, int y0, QImage& target, int x1, int y1,
                      int step) {
   const TSquares s(source, x0, y0, target, x1, y1, step);
+  // Source pixel (x0 + j, y0 + i) lands on (x1 + i, y1 + step - 1 - j).
   const TSpan i{std::max({0, -y0, -x1}), std::min({step, s.from.Height() - y0, s.to.Width() - x1})};
   const TSpan j{std::max({0, -x0, y1 + step - s.to.Height()}),
                 std::min({step, s.from.Width() - x0, y1 + step})};
-  if (i.Empty() || j.Empty()) return;
-  const TQuarterTurn turn(s);
-#ifdef __SSE2__
-  // Whole blocks first, then the strips along the far edges that hold no whole block.
-  const TSpan block_i{i.first, i.last - (i.last - i.first) % kBlock};
-  const TSpan block_j{j.first, j.last - (j.last - j.first) % kBlock};
-  turn.Blocks(block_i, block_j, s);
-  turn.Pixels({block_i.last, i.last}, j);
-  turn.Pixels(block_i, {block_j.last, j.last});
-#else
-  turn.Pixels(i, j);
-#endif
+  QuarterTurn<TDirection::kCounterClockwise>(s, i, j);
+}
+
+void CopyThreeQuarterTurn(const QImage& source, int x0, int y0, QImage& target, int x1, int y1,
+                          int step) {
+  const TSquares s(source, x0, y0, target, x1, y1, step);
+  // Source pixel (x0 + j, y0 + i) lands on (x1 + step - 1 - i, y1 + j).
+  const TSpan i{std::max({0, -y0, x1 + step - s.to.Width()}),
+                std::min({step, s.from.Height() - y0, x1 + step})};
+  const TSpan j{std::max({0, -x0, -y1}), std::min({step, s.from.Width() - x0, s.to.Height() - y1})};
+  QuarterTurn<TDirection::kClockwise>(s, i, j);
 }
 
 void CopyHalfTurn(const QImage& source, int x0, int y0, QImage& target, int x1, int y1, int step) {
@@ -201,11 +231,7 @@ void CopyHalfTurn(const QImage& source, int x0, int y0, QImage& target, int x1, 
                 std::min({step, s.from.Height() - y0, y1 + step})};
   if (u.Empty()) return;
   for (int dv = v.first; dv < v.last; ++dv) {
-    s.from.Prefetch(y0 + dv + kPrefetchRows, x0 + u.first, x0 + u.last);
-    // Read forwards, which the cache fetches ahead for; written backwards.
-    const QRgb* in = s.from.Row(y0 + dv) + x0;
-    QRgb* out = s.to.Row(y1 + step - 1 - dv) + x1 + step - 1;
-    for (int du = u.first; du < u.last; ++du) out[-du] = in[du];
+    ReverseRow(s.from.Row(y0 + dv) + x0, s.to.Row(y1 + step - 1 - dv) + x1 + step - 1, u);
   }
 }
 

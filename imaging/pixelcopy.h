@@ -1,4 +1,4 @@
-// Copies of one S x S square between bitmaps: plain, a quarter turn counter-clockwise, a half turn.
+// Copies of one S x S square between bitmaps, unturned or turned by one, two or three quarters.
 #pragma once
 
 #include <QImage>
@@ -16,8 +16,12 @@ void CopySquare(const QImage& source, int x0, int y0, QImage& target, int x1, in
 // (x1 + i, y1 + step - 1 - j).
 void CopyQuarterTurn(const QImage& source, int x0, int y0, QImage& target, int x1, int y1,
                      int step);
-// Turned half a turn: source pixel (x0 + u, y0 + v) lands on (x1 + step - 1 - u, y1 + step - 1 -
-// v).
+// Turned three quarters counter-clockwise, that is a quarter clockwise: source pixel
+// (x0 + j, y0 + i) lands on (x1 + step - 1 - i, y1 + j).
+void CopyThreeQuarterTurn(const QImage& source, int x0, int y0, QImage& target, int x1, int y1,
+                          int step);
+// Turned half a turn: source pixel (x0 + u, y0 + v) lands on
+// (x1 + step - 1 - u, y1 + step - 1 - v).
 void CopyHalfTurn(const QImage& source, int x0, int y0, QImage& target, int x1, int y1, int step);
 
 }  // namespace kova

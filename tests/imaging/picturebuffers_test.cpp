@@ -248,18 +248,31 @@ class TPictureBuffersTest : public QObject {
     constexpr std::int16_t kParts2 = 2;
     constexpr std::int16_t kStep2 = 7;
     buffers.FreeBuffers();
-    QVERIFY(buffers.whole_bmp() == nullptr && buffers.part_bmp() == nullptr &&
-            buffers.turn_bmp() == nullptr);
+    QVERIFY(buffers.whole_bmp() == nullptr && buffers.part_bmp() == nullptr);
     buffers.CreateBuffers(kParts2, kStep2);
     QCOMPARE(buffers.whole_bmp()->Image().size(), QSize(14, 14));
     QCOMPARE(buffers.part_bmp()->Image().size(), QSize(kStep2, kStep2));
-    QCOMPARE(buffers.turn_bmp()->Image().size(), QSize(kStep2, kStep2));
     const QImage picture = Distinct(kParts2 * kStep2, kParts2 * kStep2).mirrored();
     for (std::int16_t k = 1; k <= 4; ++k) buffers.RebuildCell(Bitmap(picture), k, k, 1);
     buffers.DrawCell(board.canvas(), 1, 4, 3);
     QCOMPARE(board.surface().size(), QSize(kBoardSurfaceSide, kBoardSurfaceSide));
     QCOMPARE(Square(board.surface(), {}, kStep2),
              Turned(Square(picture, Origin(4, kParts2, kStep2), kStep2), 3));
+  }
+
+  void AStagedSetTakesOverFromTheRunningOne() {
+    constexpr std::int16_t kStep = 4;
+    TSolved running(kStep);
+    TSolved staging(kStep + 1);
+    const QImage staged_tile =
+        Square(staging.picture, Origin(kParts * kParts, kParts, kStep + 1), kStep + 1);
+    running.buffers = std::move(staging.buffers);
+    QCOMPARE(running.buffers.parts_step(), kStep + 1);
+    QCOMPARE(running.buffers.part_bmp()->Image(), staged_tile);  // the last rebuild's tile
+    QVERIFY(staging.buffers.whole_bmp() == nullptr && staging.buffers.part_bmp() == nullptr);
+    TBoardImage board;
+    staging.buffers.DrawCell(board.canvas(), 1, 1, 1);  // nothing left to draw with
+    QCOMPARE(board.surface().pixel(0, 0), kBlankPixel);
   }
 
   void ACodeOffTheTableLeavesTheTileHeldLast_data() {

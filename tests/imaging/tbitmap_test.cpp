@@ -90,15 +90,19 @@ class TBitmapTest : public QObject {
     QCOMPARE(bitmap.Height(), 0);
   }
 
+  void NamesAFileItCannotOpen_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing") << dir_.filePath("無い.kog");
+    QTest::newRow("a folder") << dir_.path();
+  }
   void NamesAFileItCannotOpen() {
-    const std::string name = dir_.filePath("無い.kog").toStdString();
+    QFETCH(QString, name);
     TBitmap bitmap;
     try {
-      bitmap.LoadFromFile(name);
+      bitmap.LoadFromFile(name.toStdString());
       QFAIL("loaded");
     } catch (const EFOpenError& error) {
-      QCOMPARE(QString::fromUtf8(error.what()),
-               QString::fromUtf8("ファイル " + name + " は開けません"));
+      QCOMPARE(QString::fromUtf8(error.what()), "ファイル " + name + " は開けません");
     }
   }
 };
