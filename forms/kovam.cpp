@@ -61,6 +61,7 @@ TfrmKOVAM::TfrmKOVAM()
   setCentralWidget(client_);
   CreateMenu();
   CreateControls();
+  BindMouse();
   CreateOpenDialog();
   if (!Application.MainForm) Application.MainForm = this;
   FormCreate();
@@ -164,10 +165,6 @@ void TfrmKOVAM::LayoutBoard() {
   const QRect parked(s / 2 + s * n, s / 2 + s, s, s);
   Panel2->SetBounds(parked);
   Panel1->SetBounds(parked);
-}
-
-void TfrmKOVAM::mnuKOOpenClick() {
-  // The load of a puzzle file set follows here.
 }
 
 void TfrmKOVAM::mnuExitClick() {

@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QMenu>
+#include <cstdint>
+#include <filesystem>
 
 #include "forms/frameplace.h"
 #include "platform/mediaplayer.h"
@@ -48,10 +50,26 @@ class TfrmKOVAM : public QMainWindow {
   // Sizes the client area to the board and parks both panels, one cell in size, right of it.
   void LayoutBoard();
 
+  // Loads the puzzle set of this data file, as the open command does after its dialog. A load
+  // that fails reports why and leaves the game in progress as it was.
+  void LoadPuzzle(const std::filesystem::path& data_file);
+
+  // The board's pointer handlers; positions are in the sending control's own coordinates.
+  void Image1MouseDown(Qt::MouseButton button, int x, int y);
+  void Image1MouseMove(int x, int y);
+  void Image1MouseUp(Qt::MouseButton button, int x, int y);
+  void Panel2MouseDown(Qt::MouseButton button, int x, int y);
+  void Panel2MouseUp(Qt::MouseButton button, int x, int y);
+  void FormMouseMove(int x, int y);
+
   void mnuKOOpenClick();
   void mnuExitClick();
   void mnuAboutClick();
   void mnuHelpClick();
+
+ protected:
+  // Hands the client area's own pointer moves to FormMouseMove.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateMenu();
@@ -59,6 +77,13 @@ class TfrmKOVAM : public QMainWindow {
   void CreateOpenDialog();
   void FormCreate();
   void Bind(QAction* item, void (TfrmKOVAM::*handler)());
+  void BindMouse();
+
+  // The steps the board image and the floating tile share, at a position on the board.
+  void BoardPress(Qt::MouseButton button, std::int16_t x, std::int16_t y);
+  void BoardMove(std::int16_t x, std::int16_t y);
+  void BoardRelease(Qt::MouseButton button, std::int16_t x, std::int16_t y);
+  bool InsideClient(std::int16_t x, std::int16_t y) const;
 
   QWidget* client_ = nullptr;
   TFramePlace place_;

@@ -3,6 +3,8 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <filesystem>
+#include <string>
 
 #include "forms/dialogform.h"
 
@@ -22,5 +24,15 @@ class TdlgMemo : public TDialogForm {
 
 // The message dialog of the running game, made hidden at start.
 extern TdlgMemo* dlgMemo;
+
+// The finish sound of the loaded puzzle is open in the player.
+extern bool end_wav_ready;
+// The folder of the loaded data file, against which event names are resolved.
+extern std::filesystem::path EventFolder;
+
+// The last step of every successful load.
+void RunStartEvents();
+// Runs each time a change leaves the board solved.
+void RunFinishEvents();
 
 }  // namespace kova

@@ -21,8 +21,6 @@ constexpr int kPartsStep = 48;
 constexpr uint32_t kSeed = 1234;
 constexpr int kSettleMs = 5000;
 constexpr int kPollMs = 100;
-// How far below the window's top the board may start: the menu bar lies between.
-constexpr int kMaxMenuBarHeight = 80;
 const QString kMainTitle = QStringLiteral("パズル 『KOVA100』 zerorovav");
 const QString kOpenTitle = QStringLiteral("パズルファイルの読み込み");
 const QString kFinishTitle = QStringLiteral("完成おめでとう！");
@@ -48,6 +46,17 @@ bool SameAt(const QImage& screen, const QImage& board, QPoint origin) {
     }
   }
   return true;
+}
+
+// Where the screen shows the board, searched from the top left.
+std::optional<QPoint> Find(const QImage& screen, const QImage& board) {
+  const QRgb corner = board.pixel(0, 0);
+  for (int y = 0; y + board.height() <= screen.height(); ++y) {
+    for (int x = 0; x + board.width() <= screen.width(); ++x) {
+      if (screen.pixel(x, y) == corner && SameAt(screen, board, {x, y})) return QPoint(x, y);
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -149,19 +158,14 @@ void EndToEndTest::LoadThroughMenu() {
 bool EndToEndTest::WaitForBoard(const QImage& board) {
   for (int waited = 0; waited < kSettleMs; waited += kPollMs) {
     const QImage screen = desktop_->Screenshot();
-    const QRect window = desktop_->WindowGeometry(window_);
-    for (int dy = 0; dy <= kMaxMenuBarHeight; ++dy) {
-      for (int dx = 0; dx <= 2; ++dx) {
-        const QPoint origin = window.topLeft() + QPoint(dx, dy);
-        if (SameAt(screen, board, origin)) {
-          board_origin_ = origin;
-          return true;
-        }
-      }
+    if (const auto origin = Find(screen, board)) {
+      board_origin_ = *origin;
+      return true;
     }
     QTest::qWait(kPollMs);
   }
-  desktop_->Screenshot().save(work_.filePath(QStringLiteral("failed-screen.png")));
+  // Kept for a look at what the screen showed instead.
+  desktop_->Screenshot().save(QDir::temp().filePath(QStringLiteral("kova-e2e-failed.png")));
   return false;
 }
 
@@ -216,9 +220,11 @@ void EndToEndTest::playsAPuzzleFromMenuToSolution() {
   while (expected_.part_dir[turned] == 1) ++turned;
   Turn(turned);
   ExpectBoard("a right click did not turn the part a quarter");
+  if (QTest::currentTestFailed()) return;
   const int other = turned == 1 ? 2 : 1;
   Swap(turned, other);
   ExpectBoard("a drag did not swap the two parts");
+  if (QTest::currentTestFailed()) return;
 
   // Solve: bring every part home, then stand each upright; the last move finishes the puzzle.
   for (int cell = 1; cell <= expected_.parts_total; ++cell) {
@@ -227,6 +233,7 @@ void EndToEndTest::playsAPuzzleFromMenuToSolution() {
     if (holder != cell) Swap(holder, cell);
   }
   ExpectBoard("the parts did not all come home");
+  if (QTest::currentTestFailed()) return;
   for (int cell = 1; cell <= expected_.parts_total; ++cell) {
     while (expected_.part_dir[cell] != 1) {
       Turn(cell);

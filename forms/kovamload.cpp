@@ -1,0 +1,122 @@
+// The open command: reading a puzzle set, rebuilding its solved picture and showing its board.
+#include <QApplication>
+#include <QPainter>
+#include <QRegion>
+#include <string>
+
+#include "core/board.h"
+#include "core/eventnames.h"
+#include "core/filenames.h"
+#include "core/puzzlefiles.h"
+#include "forms/kovam.h"
+#include "forms/kovamem.h"
+#include "forms/settings.h"
+#include "imaging/picturebuffers.h"
+#include "platform/fileexists.h"
+#include "platform/modal.h"
+#include "platform/reporter.h"
+#include "platform/tbitmap.h"
+
+namespace kova {
+
+namespace {
+
+constexpr char kEventFileExt[] = ".koi";
+constexpr char kPictureFileExt[] = ".kog";
+// load_count counts successful loads up to this many, then starts again at 1.
+constexpr std::int16_t kMaxLoadCount = 1000;
+constexpr std::int16_t kFirstCount = 1;
+// Play starts with the pointer taken to be over the first cell.
+constexpr std::int16_t kFirstCell = 1;
+
+// The hourglass over a whole load, put back before a failure is reported.
+class TBusyCursor {
+ public:
+  TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
+  TBusyCursor(const TBusyCursor&) = delete;
+  TBusyCursor& operator=(const TBusyCursor&) = delete;
+};
+
+// Everything a load builds before the game in progress is touched, so a failure leaves it whole.
+struct TStagedPuzzle {
+  TBoard board;
+  TEventNames names;
+  TPictureBuffers buffers;
+  TBitmap stored_bmp;
+};
+
+TStagedPuzzle StagePuzzle(const std::filesystem::path& data_file) {
+  TStagedPuzzle staged;
+  staged.board = Board;
+  const std::string name = data_file.string();
+  ReadDataFile(data_file, staged.board);
+  const std::filesystem::path event_file = ChangeFileExt(name, kEventFileExt, NameSyntax::Host);
+  if (FileExists(event_file)) ReadEventFile(event_file, staged.names);
+  const std::filesystem::path picture_file = ChangeFileExt(name, kPictureFileExt, NameSyntax::Host);
+  const TBoard& board = staged.board;
+  staged.buffers.CreateBuffers(board.parts_num, board.parts_step);
+  const int side = board.parts_num * board.parts_step;
+  staged.stored_bmp.SetSize(side, side);
+  staged.stored_bmp.LoadFromFile(picture_file);
+  for (std::int16_t k = 1; k <= board.parts_total; ++k) {
+    staged.buffers.RebuildCell(staged.stored_bmp, k, board.part_no[k], board.part_dir[k]);
+  }
+  return staged;
+}
+
+// Where the picture has no pixels the board shows blank, as every later redraw of a cell does.
+void DrawPicture(TCanvas& board, int side, const QImage& picture) {
+  const QRegion uncovered = QRegion(0, 0, side, side) - QRegion(picture.rect());
+  if (!uncovered.isEmpty()) {
+    QPainter painter(&board.Surface());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& rect : uncovered) painter.fillRect(rect, QColor::fromRgb(kBlankPixel));
+    board.Changed(uncovered.boundingRect());
+  }
+  board.Draw(0, 0, picture);
+}
+
+std::int16_t NextLoadCount(std::int16_t count) {
+  return count >= kMaxLoadCount ? kFirstCount : static_cast<std::int16_t>(count + 1);
+}
+
+}  // namespace
+
+void TfrmKOVAM::mnuKOOpenClick() {
+  dlgKoLoad->setDirectory(QString::fromStdString(Settings.KoDir));
+  const int result = ShowModal(*dlgKoLoad);
+  // The dialog's name completion can outlive it and would swallow the first click on the board.
+  while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  if (result != QDialog::Accepted) return;
+  const QStringList chosen = dlgKoLoad->selectedFiles();
+  if (chosen.isEmpty()) return;
+  LoadPuzzle(chosen.first().toStdString());
+}
+
+void TfrmKOVAM::LoadPuzzle(const std::filesystem::path& data_file) {
+  Guarded([&] {
+    {
+      const TBusyCursor busy;
+      const std::string folder = ExtractFilePath(data_file.string(), NameSyntax::Host);
+      Settings.KoDir = folder;
+      TStagedPuzzle staged = StagePuzzle(data_file);
+
+      Board = staged.board;
+      EventNames = std::move(staged.names);
+      // The old buffers go with the move.
+      PictureBuffers = std::move(staged.buffers);
+      LayoutBoard();
+      DrawPicture(Image1->Canvas(), Board.parts_num * Board.parts_step, staged.stored_bmp.Image());
+      show();
+      Image1->show();
+      Board.load_count = NextLoadCount(Board.load_count);
+      Board.cur_cell = kFirstCell;
+      Board.drag_on = false;
+      EventFolder = folder;
+    }
+    RunStartEvents();
+  });
+}
+
+}  // namespace kova

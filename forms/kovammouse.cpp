@@ -1,0 +1,145 @@
+// The board's pointer handlers: carrying a part onto another cell, and turning a part.
+#include <QEvent>
+#include <QMouseEvent>
+
+#include "core/board.h"
+#include "forms/kovam.h"
+#include "forms/kovamem.h"
+#include "imaging/picturebuffers.h"
+#include "platform/reporter.h"
+
+namespace kova {
+
+namespace {
+
+// A control's own coordinate moved by its place, as the board's 16-bit position.
+std::int16_t BoardCoordinate(int own, int place) { return static_cast<std::int16_t>(own + place); }
+
+QPoint CellOrigin(std::int16_t cell) {
+  const int n = Board.parts_num;
+  const int s = Board.parts_step;
+  return {(cell - 1) % n * s, (cell - 1) / n * s};
+}
+
+QRect CellRect(std::int16_t cell) {
+  return {CellOrigin(cell), QSize(Board.parts_step, Board.parts_step)};
+}
+
+// swap_on over the two cell draws of a swap, cleared also when a draw fails.
+class TSwapDraws {
+ public:
+  TSwapDraws() { swap_on = true; }
+  ~TSwapDraws() { swap_on = false; }
+  TSwapDraws(const TSwapDraws&) = delete;
+  TSwapDraws& operator=(const TSwapDraws&) = delete;
+};
+
+// A handler as a slot whose failures are reported, so the event loop goes on.
+template <typename... Args>
+auto GuardedSlot(TfrmKOVAM* form, void (TfrmKOVAM::*handler)(Args...)) {
+  return [form, handler](Args... args) { Guarded([&] { (form->*handler)(args...); }); };
+}
+
+}  // namespace
+
+void TfrmKOVAM::BindMouse() {
+  connect(Image1, &TImage::MouseDown, this, GuardedSlot(this, &TfrmKOVAM::Image1MouseDown));
+  connect(Image1, &TImage::MouseMove, this, GuardedSlot(this, &TfrmKOVAM::Image1MouseMove));
+  connect(Image1, &TImage::MouseUp, this, GuardedSlot(this, &TfrmKOVAM::Image1MouseUp));
+  connect(Panel2, &TPanel::MouseDown, this, GuardedSlot(this, &TfrmKOVAM::Panel2MouseDown));
+  connect(Panel2, &TPanel::MouseUp, this, GuardedSlot(this, &TfrmKOVAM::Panel2MouseUp));
+  // Moves over the client area that no control covers belong to the window itself.
+  client_->setMouseTracking(true);
+  client_->installEventFilter(this);
+}
+
+bool TfrmKOVAM::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_ && event->type() == QEvent::MouseMove) {
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    Guarded([&] { FormMouseMove(at.x(), at.y()); });
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmKOVAM::Image1MouseDown(Qt::MouseButton button, int x, int y) {
+  BoardPress(button, BoardCoordinate(x, Image1->x()), BoardCoordinate(y, Image1->y()));
+}
+
+void TfrmKOVAM::Image1MouseMove(int x, int y) {
+  BoardMove(BoardCoordinate(x, Image1->x()), BoardCoordinate(y, Image1->y()));
+}
+
+void TfrmKOVAM::Image1MouseUp(Qt::MouseButton button, int x, int y) {
+  BoardRelease(button, BoardCoordinate(x, Image1->x()), BoardCoordinate(y, Image1->y()));
+}
+
+void TfrmKOVAM::Panel2MouseDown(Qt::MouseButton button, int x, int y) {
+  BoardPress(button, BoardCoordinate(x, Panel2->x()), BoardCoordinate(y, Panel2->y()));
+}
+
+void TfrmKOVAM::Panel2MouseUp(Qt::MouseButton button, int x, int y) {
+  BoardRelease(button, BoardCoordinate(x, Panel2->x()), BoardCoordinate(y, Panel2->y()));
+}
+
+void TfrmKOVAM::FormMouseMove(int x, int y) {
+  BoardMove(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+}
+
+bool TfrmKOVAM::InsideClient(std::int16_t x, std::int16_t y) const {
+  return x >= 0 && x <= ClientWidth() && y >= 0 && y <= ClientHeight();
+}
+
+void TfrmKOVAM::BoardPress(Qt::MouseButton button, std::int16_t x, std::int16_t y) {
+  Board.cur_cell = Board.CellAt(x, y);
+  if (!InsideClient(x, y)) return;
+  const std::int16_t cell = Board.cur_cell;
+  if (button == Qt::LeftButton) {
+    const QPoint origin = CellOrigin(cell);
+    Panel1->move(origin);
+    Panel1->show();
+    Panel2->move(origin);
+    Panel2->show();
+    PictureBuffers.DrawDragTile(Image3->Canvas(), Board.part_no[cell], Board.part_dir[cell]);
+    Image3->show();
+    Board.drag_on = true;
+    Board.drag_from = cell;
+  } else if (button == Qt::RightButton) {
+    Board.TurnCell(cell);
+    PictureBuffers.DrawCell(Image1->Canvas(), cell, Board.part_no[cell], Board.part_dir[cell]);
+    if (Board.IsSolved()) RunFinishEvents();
+  }
+}
+
+void TfrmKOVAM::BoardMove(std::int16_t x, std::int16_t y) {
+  Board.cur_cell = Board.CellAt(x, y);
+  Panel2->move(CellOrigin(Board.cur_cell));
+}
+
+void TfrmKOVAM::BoardRelease(Qt::MouseButton button, std::int16_t x, std::int16_t y) {
+  Board.cur_cell = Board.CellAt(x, y);
+  if (button != Qt::LeftButton) return;
+  Panel1->hide();
+  Image3->hide();
+  Panel2->hide();
+  const bool dragging = Board.drag_on;
+  Board.drag_on = false;
+  if (!dragging || !InsideClient(x, y)) return;
+  const std::int16_t from = Board.drag_from;
+  const std::int16_t to = Board.cur_cell;
+  if (to == from) return;
+  TCanvas& board = Image1->Canvas();
+  {
+    const TSwapDraws swap;
+    PictureBuffers.DrawCell(board, from, Board.part_no[to], Board.part_dir[to]);
+    PictureBuffers.DrawCell(board, to, Board.part_no[from], Board.part_dir[from]);
+  }
+  // Hiding the marker and the tile repaints the cells they covered, but a drag begun on the tile
+  // leaves the tile on its first cell: both cells are asked for, so the drop shows at once.
+  board.Changed(CellRect(from));
+  board.Changed(CellRect(to));
+  Board.SwapCells(from, to);
+  if (Board.IsSolved()) RunFinishEvents();
+}
+
+}  // namespace kova
