@@ -122,6 +122,8 @@ case "${1:-}" in
     install_packages "${PLAY_PACKAGES[@]}"
     build
     shift
+    # Without a puzzle of the player's own, a bundled one is ready to play.
+    [ $# -gt 0 ] || set -- build/samples/sunset.kod
     exec build/kova100 "$@"
     ;;
   test)

@@ -64,6 +64,7 @@ TfrmKOVAM::TfrmKOVAM()
   BindMouse();
   CreateOpenDialog();
   if (!Application.MainForm) Application.MainForm = this;
+  setAcceptDrops(true);
   FormCreate();
 }
 

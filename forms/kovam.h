@@ -70,6 +70,9 @@ class TfrmKOVAM : public QMainWindow {
  protected:
   // Hands the client area's own pointer moves to FormMouseMove.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A data file dropped onto the window is loaded as if chosen in the open dialog.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void CreateMenu();

@@ -1,7 +1,11 @@
 // The open command: reading a puzzle set, rebuilding its solved picture and showing its board.
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QRegion>
+#include <optional>
 #include <string>
 
 #include "core/board.h"
@@ -21,6 +25,7 @@ namespace kova {
 
 namespace {
 
+constexpr char kDataFileExt[] = ".kod";
 constexpr char kEventFileExt[] = ".koi";
 constexpr char kPictureFileExt[] = ".kog";
 // load_count counts successful loads up to this many, then starts again at 1.
@@ -77,6 +82,15 @@ void DrawPicture(TCanvas& board, int side, const QImage& picture) {
   board.Draw(0, 0, picture);
 }
 
+// The data file among what is being dragged onto the window, if any.
+std::optional<std::filesystem::path> DroppedDataFile(const QMimeData& dragged) {
+  for (const QUrl& url : dragged.urls()) {
+    const QString name = url.toLocalFile();
+    if (name.endsWith(QLatin1String(kDataFileExt), Qt::CaseInsensitive)) return name.toStdString();
+  }
+  return std::nullopt;
+}
+
 std::int16_t NextLoadCount(std::int16_t count) {
   return count >= kMaxLoadCount ? kFirstCount : static_cast<std::int16_t>(count + 1);
 }
@@ -117,6 +131,17 @@ void TfrmKOVAM::LoadPuzzle(const std::filesystem::path& data_file) {
     }
     RunStartEvents();
   });
+}
+
+void TfrmKOVAM::dragEnterEvent(QDragEnterEvent* event) {
+  if (DroppedDataFile(*event->mimeData())) event->acceptProposedAction();
+}
+
+void TfrmKOVAM::dropEvent(QDropEvent* event) {
+  const auto data_file = DroppedDataFile(*event->mimeData());
+  if (!data_file) return;
+  event->acceptProposedAction();
+  LoadPuzzle(*data_file);
 }
 
 }  // namespace kova

@@ -1,6 +1,9 @@
 // Program start: the three forms in their order, then the event loop until the main window closes.
 #include <QApplication>
 #include <QByteArray>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QTimer>
 
 #include "forms/formlook.h"
 #include "forms/kovaabt.h"
@@ -18,11 +21,27 @@ void PreferXWayland() {
   }
 }
 
+// The data file named on the command line, if any: the desktop opens puzzles this way.
+QString PuzzleArgument(const QApplication& app) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("KOVA100, a picture-tile puzzle"));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addPositionalArgument(QStringLiteral("puzzle"),
+                               QStringLiteral("a puzzle data file (.kod) to open"),
+                               QStringLiteral("[puzzle.kod]"));
+  parser.process(app);
+  const QStringList arguments = parser.positionalArguments();
+  return arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).absoluteFilePath();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   PreferXWayland();
   QApplication app(argc, argv);
+  QApplication::setApplicationVersion(QStringLiteral("1.00"));
+  const QString puzzle = PuzzleArgument(app);
   app.setWindowIcon(kova::ProgramIconPixmap());
 
   kova::TfrmKOVAM main_window;
@@ -33,5 +52,10 @@ int main(int argc, char* argv[]) {
   kova::dlgMemo = &message_dialog;
 
   main_window.show();
+  if (!puzzle.isEmpty()) {
+    // Once the loop runs, so the start events find the window on the screen.
+    QTimer::singleShot(0, &main_window,
+                       [&main_window, &puzzle] { main_window.LoadPuzzle(puzzle.toStdString()); });
+  }
   return QApplication::exec();
 }

@@ -1,6 +1,10 @@
 // The open command: the dialog, a whole load, its failures, and what a failure leaves in play.
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
+#include <QUrl>
 #include <functional>
 
 #include "forms/settings.h"
@@ -143,6 +147,35 @@ class LoadTest : public QObject {
     QCOMPARE(QSize(window.ClientWidth(), window.ClientHeight()), QSize(100, 100));
     QCOMPARE(BoardPixels(window), puzzle.scrambled.convertToFormat(QImage::Format_RGB32));
     QCOMPARE(EventFolder, std::filesystem::path(FolderOf(data_file).toStdString()));
+  }
+
+  void droppedDataFileIsLoaded() {
+    TGame game;
+    TfrmKOVAM& window = game.Window();
+    QVERIFY(game.Shown());
+    QTemporaryDir dir;
+    const TMadePuzzle puzzle = ScrambledPuzzle(3, 20);
+    const std::filesystem::path data_file = WriteSet(dir, "dropped", puzzle);
+    const QPoint at = window.Client()->mapTo(&window, QPoint(10, 10));
+
+    QMimeData picture_only;
+    picture_only.setUrls({QUrl::fromLocalFile(dir.filePath(QStringLiteral("dropped.kog")))});
+    QDragEnterEvent refused(at, Qt::CopyAction, &picture_only, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &refused);
+    QVERIFY(!refused.isAccepted());
+
+    QMimeData dragged;
+    dragged.setUrls({QUrl::fromLocalFile(QString::fromStdString(data_file.string()))});
+    QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+
+    QVERIFY(reports.empty());
+    QCOMPARE(Board.load_count, 1);
+    QCOMPARE(QString::fromStdString(Settings.KoDir), FolderOf(data_file));
+    QCOMPARE(BoardPixels(window), puzzle.scrambled.convertToFormat(QImage::Format_RGB32));
   }
 
   void withoutEventFileTheNamesAreEmpty() {
