@@ -130,9 +130,10 @@ case "${1:-}" in
     install_packages "${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
     build
     start_sound_server
-    QT_QPA_PLATFORM=offscreen ctest --preset default -j "$(nproc)"
-    asan_tests
     fuzz_all 60
+    asan_tests
+    # The normal suite last, so its summary closes the run.
+    QT_QPA_PLATFORM=offscreen ctest --preset default -j "$(nproc)"
     ;;
   fuzz)
     install_packages "${PLAY_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"

@@ -36,6 +36,8 @@ class TImage : public QWidget, public TPointerHolder {
   // control's size changes.
   enum class SurfaceSize { Fixed, FollowsControl };
   explicit TImage(QWidget* parent, SurfaceSize policy = SurfaceSize::Fixed);
+  // A control that goes while it holds the pointer must not stay named as its holder.
+  ~TImage() override { ReleasePointer(this); }
 
   TCanvas& Canvas() { return canvas_; }
   SurfaceSize Policy() const { return policy_; }
