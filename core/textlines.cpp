@@ -2,9 +2,12 @@
 #include "core/textlines.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <string_view>
 
 #include "core/fileerrors.h"
 
@@ -16,23 +19,41 @@ constexpr int kCr = 0x0D;
 constexpr int kLf = 0x0A;
 constexpr int kCtrlZ = 0x1A;
 
+// Where the line's bytes among these end: at its CR, at a 0x1A, or after them all.
+std::size_t LineStop(std::string_view bytes) {
+  const std::string_view line = bytes.substr(0, bytes.find(static_cast<char>(kCr)));
+  return std::min(line.find(static_cast<char>(kCtrlZ)), line.size());
+}
+
 }  // namespace
 
+// Without O_NONBLOCK a pipe would hold the open until a writer came; files ignore the flag.
 TextLineReader::TextLineReader(const std::filesystem::path& path)
-    : path_(path), fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    : path_(path), fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
   if (fd_ < 0) throw FileError(errno, path_);
+  // A device or a pipe can run a line on for ever: only files and folders are read as text.
+  struct stat info {};
+  if (::fstat(fd_, &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+    ::close(fd_);
+    throw FileError(ENOENT, path_);
+  }
 }
 
 TextLineReader::~TextLineReader() { ::close(fd_); }
 
+// A line's bytes are found a buffer at a time: a line of gigabytes is skipped at memory speed.
 std::string TextLineReader::ReadLine() {
   std::string line;
-  for (int byte = NextByte(); byte != kEndOfText; byte = NextByte()) {
-    if (byte == kCr) {
-      if (PeekByte() == kLf) NextByte();
-      break;
-    }
-    if (line.size() < kMaxLineBytes) line.push_back(static_cast<char>(byte));
+  while (pos_ < end_ || Refill()) {
+    const std::string_view rest(buffer_.data() + pos_, end_ - pos_);
+    const std::size_t stop = LineStop(rest);
+    line.append(rest.substr(0, std::min(stop, kMaxLineBytes - line.size())));
+    pos_ += stop;
+    if (stop == rest.size()) continue;
+    if (rest[stop] == kCtrlZ) break;  // stays, as PeekByte leaves it
+    ++pos_;
+    if (PeekByte() == kLf) NextByte();
+    break;
   }
   return line;
 }

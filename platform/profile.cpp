@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,7 +22,9 @@ namespace {
 
 constexpr char kAppFolder[] = "kova100";
 constexpr char kDefaultConfigFolder[] = ".config";
-constexpr char kTempSuffix[] = ".XXXXXX";
+// A mark no file of the player's is likely to carry, then the letters mkstemp fills in.
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr std::string_view kTempRandom = "XXXXXX";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // A stray carriage return is a line ending of some other editor, never part of a value.
 constexpr std::string_view kBlanks = " \t\r";
@@ -171,10 +174,30 @@ void SyncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+// A writer that died before its rename leaves its temporary file behind. A live writer holds a
+// lock on its own, so the files that can be locked are the ones left, and go.
+void RemoveLeftTemps(const std::filesystem::path& file) {
+  const std::string prefix = file.filename().string() + std::string(kTempMark);
+  const std::filesystem::path folder = file.parent_path();
+  std::error_code error;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(folder.empty() ? "." : folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() != prefix.size() + kTempRandom.size() || !name.starts_with(prefix)) continue;
+    const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) continue;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(entry.path().c_str());
+    ::close(fd);
+  }
+}
+
 bool ReplaceFile(const std::filesystem::path& file, const std::string& bytes) {
-  std::string temp = file.string() + kTempSuffix;
+  RemoveLeftTemps(file);
+  std::string temp = file.string() + std::string(kTempMark) + std::string(kTempRandom);
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
+  // Where locks are not to be had, left files stay, as before.
+  static_cast<void>(::flock(fd, LOCK_EX | LOCK_NB));
   const bool written = ::fchmod(fd, ModeFor(file)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
   if (!written || !closed || ProfileRename(temp.c_str(), file.c_str()) != 0) {

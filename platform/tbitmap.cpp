@@ -9,6 +9,7 @@
 #include "core/errors.h"
 #include "core/messages.h"
 #include "platform/bmpheader.h"
+#include "platform/fileexists.h"
 
 namespace kova {
 
@@ -54,7 +55,10 @@ void TBitmap::SetSize(int width, int height) {
 
 void TBitmap::LoadFromFile(const std::filesystem::path& name) {
   QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) throw EFOpenError(msg::CannotOpen(name.string()));
+  // Opening a pipe would wait for a writer, and a device may never end.
+  if (!FileExists(name) || !file.open(QIODevice::ReadOnly)) {
+    throw EFOpenError(msg::CannotOpen(name.string()));
+  }
   const QByteArray bytes = ReadBounded(file);
   // An empty file is an empty picture, not a fault.
   image_ = bytes.isEmpty() ? QImage() : Decode(bytes);

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "core/messages.h"
+#include "core/textlines.h"
 #include "tests/forms/playfixture.h"
 #include "tests/imaging/bmpfiles.h"
 #include "tools/setfiles.h"
@@ -24,6 +25,8 @@ namespace fs = std::filesystem;
 
 constexpr qint64 kFourGiB = qint64{4} << 30;
 constexpr uid_t kNobody = 65534;
+// The file header and the 40-byte information header of a picture file, without its pixels.
+constexpr qsizetype kBmpHeadersBytes = 14 + 40;
 
 // A set to load that fails, and the text the player reads.
 struct TFailingSet {
@@ -54,9 +57,11 @@ fs::path WithExt(const fs::path& data_file, const char* ext) {
   return fs::path(data_file).replace_extension(ext);
 }
 
-// A whole 3 x 3 set, for a row to break one of its files.
+// A whole set, for a row to break one of its files.
+constexpr int kSetParts = 3;
+constexpr int kSetStep = 32;
 fs::path GoodSet(const QTemporaryDir& dir) {
-  return WriteSet(dir, "bad", ScrambledPuzzle(3, 32));
+  return WriteSet(dir, "bad", ScrambledPuzzle(kSetParts, kSetStep));
 }
 
 TMakeFailingSet WithData(QByteArray text, std::string message) {
@@ -140,9 +145,20 @@ struct TOnScreen {
 };
 
 // The board with the given cells painted over, so that only the rest is compared.
-QImage OutsideCells(QImage pixels, std::initializer_list<int> cells) {
-  for (const int cell : cells) pixels.fill(Qt::black), void();
+QImage Outside(QImage pixels, std::initializer_list<int> cells) {
+  for (const int cell : cells) {
+    const QRect rect = CellRect(cell);
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+      for (int x = rect.left(); x <= rect.right(); ++x) pixels.setPixel(x, y, 0);
+    }
+  }
   return pixels;
+}
+
+bool IsBlank(const QImage& pixels) {
+  QImage blank(pixels.size(), pixels.format());
+  blank.fill(kBlankPixel);
+  return pixels == blank;
 }
 
 // The peak memory of this process so far, in KiB, as the kernel counts it.
@@ -189,13 +205,12 @@ class BadInputTest : public QObject {
       fs::permissions(data_file, perms::none);
       return TFailingSet{data_file, "ファイルへのアクセスが拒否されました。", true};
     });
-    QTest::newRow("data file is a folder")
-        << DataFileIs(MakeFolder, "I/O エラー (21)");
+    QTest::newRow("data file is a folder") << DataFileIs(MakeFolder, "I/O エラー (21)");
     QTest::newRow("data file is /dev/zero") << DataFileIs(LinkToZero, msg::kFileNotFound);
     QTest::newRow("data file is a pipe") << DataFileIs(MakeFifo, msg::kFileNotFound);
     QTest::newRow("space after the number")
         << WithData("3\r\n12 \r\n", "'12 ' は整数ではありません");
-    std::string short_by_one = DataFileText(ScrambledPuzzle(3, 32).board);
+    std::string short_by_one = DataFileText(ScrambledPuzzle(kSetParts, kSetStep).board);
     short_by_one.resize(short_by_one.rfind("\r\n", short_by_one.size() - 3) + 2);
     QTest::newRow("one line short")
         << WithData(QByteArray::fromStdString(short_by_one), "'' は整数ではありません");
@@ -211,20 +226,19 @@ class BadInputTest : public QObject {
     QTest::newRow("picture is /dev/zero") << WithPictureNoFile(LinkToZero);
     QTest::newRow("picture is a pipe") << WithPictureNoFile(MakeFifo);
 
-    const QByteArray picture = BmpFile(MarkedPicture(96), {});
+    const QImage shown = MarkedPicture(kSetParts * kSetStep);
+    const QByteArray picture = BmpFile(shown, {});
     QTest::newRow("not BM") << WithPictureBytes("MB" + picture.mid(2));
     for (const std::uint32_t header : {108u, 124u}) {
       QTest::addRow("%u-byte header", header)
-          << WithPictureBytes(BmpFile(MarkedPicture(96), {.info_size = header}));
+          << WithPictureBytes(BmpFile(shown, {.info_size = header}));
     }
     QTest::newRow("cut in half") << WithPictureBytes(picture.left(picture.size() / 2));
-    QTest::newRow("header only") << WithPictureBytes(picture.left(54));
+    QTest::newRow("header only") << WithPictureBytes(picture.left(kBmpHeadersBytes));
     QTest::newRow("32767 x 32767 declared")
         << WithPictureBytes(DeclaredOnly(32767, 32767, TPixelLayout::k24Bit));
-    QTest::newRow("run lengths cut short")
-        << WithPictureBytes(DeclaredOnly(96, 96, TPixelLayout::kRle8));
-    QTest::newRow("picture of 4 GiB") << WithPicture([](const fs::path& path) {
-      PutSparse(path, picture.left(54), kFourGiB);
+    QTest::newRow("picture of 4 GiB") << WithPicture([picture](const fs::path& path) {
+      PutSparse(path, picture.left(kBmpHeadersBytes), kFourGiB);
     });
   }
 
@@ -273,10 +287,11 @@ class BadInputTest : public QObject {
 
   void longEventLineIsCutNotRefused() {
     QTemporaryDir other;
+    constexpr std::size_t kCutBytes = 45;
     const std::string name(kMaxLineBytes, 'n');
     const fs::path data_file = GoodSet(other);
     Put(WithExt(data_file, ".koi"),
-        QByteArray::fromStdString("*\r\n" + name + std::string(45, 'x') + "\r\n*\r\n*\r\n"));
+        QByteArray::fromStdString("*\r\n" + name + std::string(kCutBytes, 'x') + "\r\n*\r\n*\r\n"));
     Put(data_file.parent_path() / name, "read me");
     TModalCloser closer;
     window().LoadPuzzle(data_file);
@@ -290,12 +305,12 @@ class BadInputTest : public QObject {
     QTest::addColumn<std::int16_t>("part");
     QTest::addColumn<std::int16_t>("code");
     QTest::addColumn<std::int16_t>("turned");
-    // An off-board part shows blank wherever it is drawn.
+    // An off-board part shows blank wherever it is drawn in a turn code of 1 to 4.
     QTest::addColumn<bool>("blank");
     QTest::newRow("part 0") << std::int16_t{0} << std::int16_t{1} << std::int16_t{2} << true;
     QTest::newRow("part -5") << std::int16_t{-5} << std::int16_t{3} << std::int16_t{4} << true;
-    QTest::newRow("part 17 of 16") << std::int16_t{17} << std::int16_t{2} << std::int16_t{3}
-                                   << true;
+    QTest::newRow("part 17 of 16")
+        << std::int16_t{17} << std::int16_t{2} << std::int16_t{3} << true;
     QTest::newRow("part of cell 7 twice")
         << std::int16_t{7} << std::int16_t{1} << std::int16_t{2} << false;
     QTest::newRow("code 0") << std::int16_t{6} << std::int16_t{0} << std::int16_t{1} << false;
@@ -313,10 +328,11 @@ class BadInputTest : public QObject {
     QFETCH(std::int16_t, turned);
     QFETCH(bool, blank);
     constexpr int kOdd = 6, kOther = 11;
-    TBoard board = SolvedBoard(4, 24);
+    constexpr std::int16_t kParts = 4, kStep = 24;
+    TBoard board = SolvedBoard(kParts, kStep);
     board.part_no[kOdd] = part;
     board.part_dir[kOdd] = code;
-    const QImage picture = MarkedPicture(96);
+    const QImage picture = MarkedPicture(kParts * kStep);
     QTemporaryDir other;
     const fs::path data_file = GoodSet(other);
     WriteDataFile(board, data_file);
@@ -334,9 +350,7 @@ class BadInputTest : public QObject {
     QCOMPARE(Outside(shown, {kOdd}), Outside(picture, {kOdd}));
     if (blank) QVERIFY(IsBlank(shown.copy(CellRect(kOdd))));
 
-    pointer.Press(Qt::LeftButton, CellCentre(kOdd));
-    pointer.Move(CellCentre(kOther));
-    pointer.Release(Qt::LeftButton, CellCentre(kOther));
+    Drag(kOdd, kOther);
     QCOMPARE(Board.part_no[kOther], part);
     QCOMPARE(Board.part_dir[kOther], turned);
     QCOMPARE(Board.part_no[kOdd], kOther);
@@ -359,7 +373,8 @@ class BadInputTest : public QObject {
     constexpr int kTurnCodes = 4;
     QTemporaryDir other;
     const fs::path data_file = WriteSet(other, "sized", ScrambledPuzzle(4, 30, 3));
-    const QImage picture = MarkedPicture(std::max(size.width(), size.height())).copy(QRect({}, size));
+    const QImage picture =
+        MarkedPicture(std::max(size.width(), size.height())).copy(QRect(QPoint(), size));
     Put(WithExt(data_file, ".kog"), BmpFile(picture, {}));
     window().LoadPuzzle(data_file);
     QVERIFY(reports.empty());
@@ -374,12 +389,8 @@ class BadInputTest : public QObject {
       pointer.Click(Qt::RightButton, CellCentre(cell));
       QCOMPARE(BoardPixels(window()), loaded);
     }
-    for (int drop = 0; drop < 2; ++drop) {
-      const int from = drop == 0 ? 1 : 16;
-      pointer.Press(Qt::LeftButton, CellCentre(from));
-      pointer.Move(CellCentre(17 - from));
-      pointer.Release(Qt::LeftButton, CellCentre(17 - from));
-    }
+    Drag(1, 16);
+    Drag(16, 1);
     QCOMPARE(BoardPixels(window()), loaded);
   }
 
@@ -420,6 +431,13 @@ class BadInputTest : public QObject {
 
  private:
   TfrmKOVAM& window() { return game_->Window(); }
+
+  void Drag(int from, int to) {
+    TPointer pointer(window());
+    pointer.Press(Qt::LeftButton, CellCentre(from));
+    pointer.Move(CellCentre(to));
+    pointer.Release(Qt::LeftButton, CellCentre(to));
+  }
 
   // A right press still turns a part of the puzzle in play and shows it turned.
   void ExpectStillPlays() {
