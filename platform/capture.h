@@ -1,4 +1,5 @@
-// Which control holds the pointer between a left press and its release, so a modal window can cancel it.
+// Which control holds the pointer between a left press and its release, so a modal window can
+// cancel it.
 #pragma once
 
 namespace kova {

@@ -1,3 +1,4 @@
+// Whether a name denotes an ordinary file.
 #include "platform/fileexists.h"
 
 namespace kova {

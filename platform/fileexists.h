@@ -5,7 +5,8 @@
 
 namespace kova {
 
-// True only for a regular file, after following links; directories, devices and dangling links are missing.
+// True only for a regular file, after following links; directories, devices and dangling links are
+// missing.
 bool FileExists(const std::filesystem::path& name);
 
 }  // namespace kova
