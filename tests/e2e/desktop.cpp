@@ -73,6 +73,12 @@ QProcessEnvironment TDesktop::Environment() const {
   environment.insert(QStringLiteral("DISPLAY"), display_);
   environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
   environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  // Without a UTF-8 locale, Xlib hands window titles over as raw bytes and no Japanese title is
+  // found by name; a desktop session always has one.
+  if (!environment.contains(QStringLiteral("LC_ALL")) &&
+      !environment.contains(QStringLiteral("LANG"))) {
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+  }
   return environment;
 }
 
