@@ -13,6 +13,9 @@ TEST_PACKAGES=(xvfb openbox xdotool xclip x11-utils pulseaudio pulseaudio-utils 
 # What the sanitizer builds and the fuzz runs need besides: clang with libFuzzer, and a symbolizer
 # for readable reports.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm)
+# What the benchmarks need besides the test desktop: a small GTK puzzle game to compare start-up
+# and memory with.
+BENCH_PACKAGES=(sgt-puzzles)
 
 missing_packages() {
   local p
@@ -140,7 +143,7 @@ case "${1:-}" in
     fuzz_all "${2:-60}"
     ;;
   bench)
-    install_packages "${PLAY_PACKAGES[@]}"
+    install_packages "${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
     build
     for b in build/bench/*_bench; do QT_QPA_PLATFORM=offscreen "$b"; done
     ;;

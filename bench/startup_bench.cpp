@@ -1,0 +1,223 @@
+// Start-up to a mapped window, and peak memory, of the game against a small GTK puzzle game, each
+// spawned on a private X desktop.
+#include <benchmark/benchmark.h>
+#include <xcb/xcb.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/e2e/desktop.h"
+
+namespace kova {
+
+namespace {
+
+// Sixteen shifts rows of picture tiles, the nearest of Tatham's puzzles to ours.
+constexpr char kGtkPuzzle[] = "/usr/games/sgt-sixteen";
+constexpr char kGtkPuzzleTitle[] = "Sixteen";
+constexpr char kGameTitle[] = "KOVA100";
+constexpr int kIterations = 5;
+constexpr auto kPoll = std::chrono::milliseconds(1);
+constexpr auto kShowTimeout = std::chrono::seconds(15);
+// Lets the first frame be drawn before the peak is read, so both programs pay for it.
+constexpr auto kSettle = std::chrono::milliseconds(300);
+constexpr int kKillTimeoutMs = 5000;
+// Enough 32-bit units for every client of a fresh desktop, and for any title.
+constexpr std::uint32_t kClientListLongs = 1024;
+constexpr std::uint32_t kNameLongs = 256;
+constexpr double kKibPerMib = 1024.0;
+
+// Replies from xcb are malloc'ed and freed by the caller.
+struct TFree {
+  void operator()(void* reply) const { std::free(reply); }
+};
+template <typename T>
+using TReply = std::unique_ptr<T, TFree>;
+
+// Asks the X server directly, without a process per look, so a poll costs well under a
+// millisecond.
+class TWindowWatch {
+ public:
+  explicit TWindowWatch(const QString& display)
+      : connection_(xcb_connect(display.toUtf8().constData(), nullptr)) {
+    if (xcb_connection_has_error(connection_) != 0) return;
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    client_list_ = Atom("_NET_CLIENT_LIST");
+    wm_name_ = Atom("_NET_WM_NAME");
+    utf8_string_ = Atom("UTF8_STRING");
+  }
+  ~TWindowWatch() { xcb_disconnect(connection_); }
+  TWindowWatch(const TWindowWatch&) = delete;
+  TWindowWatch& operator=(const TWindowWatch&) = delete;
+
+  bool Connected() const { return xcb_connection_has_error(connection_) == 0; }
+
+  // Whether a window the window manager manages, with `title` in its name, is mapped.
+  bool IsShown(const QByteArray& title) const {
+    for (const xcb_window_t window : ClientList()) {
+      if (Name(window).contains(title) && IsViewable(window)) return true;
+    }
+    return false;
+  }
+
+ private:
+  xcb_atom_t Atom(const char* name) const {
+    const auto cookie =
+        xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    const TReply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(connection_, cookie, nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  }
+
+  TReply<xcb_get_property_reply_t> Property(xcb_window_t window, xcb_atom_t property,
+                                            xcb_atom_t type, std::uint32_t longs) const {
+    const auto cookie = xcb_get_property(connection_, 0, window, property, type, 0, longs);
+    return TReply<xcb_get_property_reply_t>(xcb_get_property_reply(connection_, cookie, nullptr));
+  }
+
+  std::vector<xcb_window_t> ClientList() const {
+    const auto reply = Property(root_, client_list_, XCB_ATOM_WINDOW, kClientListLongs);
+    if (!reply) return {};
+    const auto* first = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+    const auto count =
+        static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / sizeof(xcb_window_t);
+    return {first, first + count};
+  }
+
+  QByteArray Name(xcb_window_t window) const {
+    const auto reply = Property(window, wm_name_, utf8_string_, kNameLongs);
+    if (!reply) return {};
+    return {static_cast<const char*>(xcb_get_property_value(reply.get())),
+            xcb_get_property_value_length(reply.get())};
+  }
+
+  bool IsViewable(xcb_window_t window) const {
+    const TReply<xcb_get_window_attributes_reply_t> reply(xcb_get_window_attributes_reply(
+        connection_, xcb_get_window_attributes(connection_, window), nullptr));
+    return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+  }
+
+  xcb_connection_t* connection_;
+  xcb_window_t root_ = XCB_WINDOW_NONE;
+  xcb_atom_t client_list_ = XCB_ATOM_NONE;
+  xcb_atom_t wm_name_ = XCB_ATOM_NONE;
+  xcb_atom_t utf8_string_ = XCB_ATOM_NONE;
+};
+
+// Made by RunBenchmarks for the whole run.
+const e2e::TDesktop* desktop = nullptr;
+const TWindowWatch* watch = nullptr;
+
+bool WaitUntilShown(const QByteArray& title, bool shown) {
+  const auto deadline = std::chrono::steady_clock::now() + kShowTimeout;
+  while (watch->IsShown(title) != shown) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(kPoll);
+  }
+  return true;
+}
+
+// The most resident memory the process has had, in KiB, or nothing once it is gone.
+std::optional<double> PeakKib(qint64 pid) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return std::nullopt;
+  // A line such as "VmHWM:\t   52344 kB".
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    const QList<QByteArray> fields = line.simplified().split(' ');
+    if (fields.size() > 1 && fields[0] == "VmHWM:") return fields[1].toDouble();
+  }
+  return std::nullopt;
+}
+
+void StopProgram(QProcess& program) {
+  program.kill();
+  program.waitForFinished(kKillTimeoutMs);
+}
+
+// Spawns `path` until its window titled `title` is mapped, each time with settings of its own.
+void BM_StartUp(benchmark::State& state, const char* path, const char* title) {
+  if (!desktop->Ready() || !watch->Connected()) {
+    state.SkipWithError("Xvfb and openbox did not start");
+    return;
+  }
+  if (!QFileInfo(QString::fromUtf8(path)).isExecutable()) {
+    state.SkipWithError((std::string(path) + " is missing: apt-get install sgt-puzzles").c_str());
+    return;
+  }
+  double peak_kib_total = 0;
+  for (auto _ : state) {
+    const QTemporaryDir config;
+    QProcessEnvironment environment = desktop->Environment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+
+    const auto spawned = std::chrono::steady_clock::now();
+    program.start(QString::fromUtf8(path), {});
+    const bool shown = WaitUntilShown(title, true);
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - spawned).count());
+
+    std::this_thread::sleep_for(kSettle);
+    const std::optional<double> peak = PeakKib(program.processId());
+    StopProgram(program);
+    if (!shown || !peak) {
+      state.SkipWithError((std::string(path) + " showed no window titled " + title).c_str());
+      break;
+    }
+    peak_kib_total += *peak;
+    // Its window must be gone, or the next start would find it at once.
+    if (!WaitUntilShown(title, false)) {
+      state.SkipWithError("a killed program's window stayed on the desktop");
+      break;
+    }
+  }
+  state.counters["peak_MiB"] =
+      benchmark::Counter(peak_kib_total / kKibPerMib, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK_CAPTURE(BM_StartUp, kova100, KOVA100_BINARY, kGameTitle)
+    ->Iterations(kIterations)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartUp, gtk_sixteen, kGtkPuzzle, kGtkPuzzleTitle)
+    ->Iterations(kIterations)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// One desktop for the whole run, since starting it is no part of either program's start-up.
+void RunBenchmarks(int& argc, char** argv) {
+  const e2e::TDesktop private_desktop;
+  desktop = &private_desktop;
+  const TWindowWatch window_watch(private_desktop.Display());
+  watch = &window_watch;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  watch = nullptr;
+  desktop = nullptr;
+}
+
+}  // namespace kova
+
+int main(int argc, char** argv) {
+  // The processes this run starts need an application object; it shows nothing itself.
+  QCoreApplication app(argc, argv);
+  kova::RunBenchmarks(argc, argv);
+  return 0;
+}
