@@ -22,6 +22,19 @@ QImage Solid(int width, int height, QRgb colour) {
 // The control's pixels as the screen would show them.
 QImage Painted(TImage& image) { return image.grab().toImage().convertToFormat(kBitmapFormat); }
 
+// An image control on a shown window, so real pointer events reach it.
+struct TShownImage {
+  explicit TShownImage(const QRect& place) {
+    window.resize(200, 200);
+    image.setGeometry(place);
+    window.show();
+  }
+  bool Exposed() { return QTest::qWaitForWindowExposed(&window); }
+
+  QWidget window;
+  TImage image{&window};
+};
+
 }  // namespace
 
 class TImageTest : public QObject {
@@ -86,12 +99,9 @@ class TImageTest : public QObject {
   }
 
   void ReportsThePointerInItsOwnCoordinates() {
-    QWidget window;
-    window.resize(200, 200);
-    TImage image(&window);
-    image.setGeometry(30, 40, 100, 100);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TShownImage shown(QRect(30, 40, 100, 100));
+    QVERIFY(shown.Exposed());
+    TImage& image = shown.image;
     QSignalSpy downs(&image, &TImage::MouseDown);
     QSignalSpy moves(&image, &TImage::MouseMove);
     QSignalSpy ups(&image, &TImage::MouseUp);
@@ -114,12 +124,9 @@ class TImageTest : public QObject {
   }
 
   void LeftPressHoldsThePointerUntilReleaseOrCancel() {
-    QWidget window;
-    window.resize(200, 200);
-    TImage image(&window);
-    image.setGeometry(0, 0, 100, 100);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TShownImage shown(QRect(0, 0, 100, 100));
+    QVERIFY(shown.Exposed());
+    TImage& image = shown.image;
     QSignalSpy ups(&image, &TImage::MouseUp);
 
     QTest::mousePress(&image, Qt::LeftButton, {}, QPoint(5, 5));
@@ -141,16 +148,13 @@ class TImageTest : public QObject {
   }
 
   void DoubleClickCountsAsTwoPresses() {
-    QWidget window;
-    window.resize(200, 200);
-    TImage image(&window);
-    image.setGeometry(0, 0, 100, 100);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TShownImage shown(QRect(0, 0, 100, 100));
+    QVERIFY(shown.Exposed());
+    TImage& image = shown.image;
     QSignalSpy downs(&image, &TImage::MouseDown);
     QSignalSpy ups(&image, &TImage::MouseUp);
     // Through the window, which delivers the second press as a double click.
-    QTest::mouseDClick(window.windowHandle(), Qt::RightButton, {}, QPoint(9, 9));
+    QTest::mouseDClick(shown.window.windowHandle(), Qt::RightButton, {}, QPoint(9, 9));
     QCOMPARE(downs.count(), 2);
     QCOMPARE(ups.count(), 2);
     QCOMPARE(downs[1], QVariantList({QVariant::fromValue(Qt::RightButton), 9, 9}));
