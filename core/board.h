@@ -11,6 +11,18 @@ inline constexpr int kBoardEntries = 101;
 // The side of the board surface in pixels: every playable board fits on it.
 inline constexpr int kBoardSurfaceSize = 1010;
 
+// A cell's square on the board: its top-left pixel and its side.
+struct TCellSquare {
+  int left = 0;
+  int top = 0;
+  int side = 0;
+};
+
+// Where cell (or part home) k lies on a board of parts_num parts a side, parts_step pixels each.
+constexpr TCellSquare CellSquareOf(int k, int parts_num, int parts_step) {
+  return {(k - 1) % parts_num * parts_step, (k - 1) / parts_num * parts_step, parts_step};
+}
+
 struct TBoard {
   int16_t parts_num = 6;
   int16_t parts_step = 48;
@@ -23,6 +35,7 @@ struct TBoard {
   int16_t load_count = 0;
 
   int16_t CellAt(int16_t x, int16_t y) const;
+  TCellSquare CellSquare(int16_t c) const { return CellSquareOf(c, parts_num, parts_step); }
   void SwapCells(int16_t a, int16_t b);
   void TurnCell(int16_t c);
   bool IsSolved() const;

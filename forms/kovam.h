@@ -62,6 +62,13 @@ class TfrmKOVAM : public QMainWindow {
   void Panel2MouseUp(Qt::MouseButton button, int x, int y);
   void FormMouseMove(int x, int y);
 
+  // The moves of play, whichever input asked for them. Each applies its rule, redraws the cells
+  // it changed, then runs the solved test and, on a solved board, the finish events.
+  void TurnPart(std::int16_t cell);
+  void SwapParts(std::int16_t from, std::int16_t to);
+  // The square of a cell of the loaded board, in client coordinates.
+  static QRect CellRect(std::int16_t cell);
+
   void mnuKOOpenClick();
   void mnuExitClick();
   void mnuAboutClick();

@@ -4,7 +4,6 @@
 
 #include "core/board.h"
 #include "forms/kovam.h"
-#include "forms/kovamem.h"
 #include "imaging/picturebuffers.h"
 #include "platform/reporter.h"
 
@@ -14,25 +13,6 @@ namespace {
 
 // A control's own coordinate moved by its place, as the board's 16-bit position.
 std::int16_t BoardCoordinate(int own, int place) { return static_cast<std::int16_t>(own + place); }
-
-QPoint CellOrigin(std::int16_t cell) {
-  const int n = Board.parts_num;
-  const int s = Board.parts_step;
-  return {(cell - 1) % n * s, (cell - 1) / n * s};
-}
-
-QRect CellRect(std::int16_t cell) {
-  return {CellOrigin(cell), QSize(Board.parts_step, Board.parts_step)};
-}
-
-// swap_on over the two cell draws of a swap, cleared also when a draw fails.
-class TSwapDraws {
- public:
-  TSwapDraws() { swap_on = true; }
-  ~TSwapDraws() { swap_on = false; }
-  TSwapDraws(const TSwapDraws&) = delete;
-  TSwapDraws& operator=(const TSwapDraws&) = delete;
-};
 
 // A handler as a slot whose failures are reported, so the event loop goes on.
 template <typename... Args>
@@ -95,7 +75,7 @@ void TfrmKOVAM::BoardPress(Qt::MouseButton button, std::int16_t x, std::int16_t 
   if (!InsideClient(x, y)) return;
   const std::int16_t cell = Board.cur_cell;
   if (button == Qt::LeftButton) {
-    const QPoint origin = CellOrigin(cell);
+    const QPoint origin = CellRect(cell).topLeft();
     Panel1->move(origin);
     Panel1->show();
     Panel2->move(origin);
@@ -105,15 +85,13 @@ void TfrmKOVAM::BoardPress(Qt::MouseButton button, std::int16_t x, std::int16_t 
     Board.drag_on = true;
     Board.drag_from = cell;
   } else if (button == Qt::RightButton) {
-    Board.TurnCell(cell);
-    PictureBuffers.DrawCell(Image1->Canvas(), cell, Board.part_no[cell], Board.part_dir[cell]);
-    if (Board.IsSolved()) RunFinishEvents();
+    TurnPart(cell);
   }
 }
 
 void TfrmKOVAM::BoardMove(std::int16_t x, std::int16_t y) {
   Board.cur_cell = Board.CellAt(x, y);
-  Panel2->move(CellOrigin(Board.cur_cell));
+  Panel2->move(CellRect(Board.cur_cell).topLeft());
 }
 
 void TfrmKOVAM::BoardRelease(Qt::MouseButton button, std::int16_t x, std::int16_t y) {
@@ -128,18 +106,7 @@ void TfrmKOVAM::BoardRelease(Qt::MouseButton button, std::int16_t x, std::int16_
   const std::int16_t from = Board.drag_from;
   const std::int16_t to = Board.cur_cell;
   if (to == from) return;
-  TCanvas& board = Image1->Canvas();
-  {
-    const TSwapDraws swap;
-    PictureBuffers.DrawCell(board, from, Board.part_no[to], Board.part_dir[to]);
-    PictureBuffers.DrawCell(board, to, Board.part_no[from], Board.part_dir[from]);
-  }
-  // Hiding the marker and the tile repaints the cells they covered, but a drag begun on the tile
-  // leaves the tile on its first cell: both cells are asked for, so the drop shows at once.
-  board.Changed(CellRect(from));
-  board.Changed(CellRect(to));
-  Board.SwapCells(from, to);
-  if (Board.IsSolved()) RunFinishEvents();
+  SwapParts(from, to);
 }
 
 }  // namespace kova

@@ -3,6 +3,7 @@
 
 #include <QRect>
 
+#include "imaging/cellrect.h"
 #include "imaging/pixelcopy.h"
 
 namespace kova {
@@ -53,7 +54,7 @@ const TBitmap* TPictureBuffers::part_bmp() const {
 QPoint TPictureBuffers::SquareOrigin(int k) const {
   // Above and left of every bitmap, so that copies cut it off entirely.
   if (k < 1 || k > parts_num_ * parts_num_) return {-parts_step_, -parts_step_};
-  return {(k - 1) % parts_num_ * parts_step_, (k - 1) / parts_num_ * parts_step_};
+  return CellOriginPoint(CellSquareOf(k, parts_num_, parts_step_));
 }
 
 bool TPictureBuffers::OnWhole(QPoint square) const {

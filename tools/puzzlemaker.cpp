@@ -41,8 +41,8 @@ void Scramble(TBoard& board, TSeededRandom& random) {
 }
 
 QPoint SquareOrigin(int cell, const TBoard& board) {
-  const int index = cell - 1;
-  return QPoint(index % board.parts_num, index / board.parts_num) * board.parts_step;
+  const TCellSquare square = board.CellSquare(static_cast<int16_t>(cell));
+  return {square.left, square.top};
 }
 
 // Where pixel (x, y) of the upright part lands in a cell that shows it with this turn code.
