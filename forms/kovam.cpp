@@ -61,6 +61,7 @@ TfrmKOVAM::TfrmKOVAM()
   setCentralWidget(client_);
   CreateMenu();
   CreateControls();
+  CreateKeyControls();
   BindMouse();
   CreateOpenDialog();
   if (!Application.MainForm) Application.MainForm = this;

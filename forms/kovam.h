@@ -8,12 +8,18 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "core/movehistory.h"
+
 #include "forms/frameplace.h"
+#include "forms/kovamkeys.h"
 #include "platform/mediaplayer.h"
 #include "platform/timage.h"
 #include "platform/tpanel.h"
 
 namespace kova {
+
+class TKeyCursor;
+class TPeekView;
 
 class TfrmKOVAM : public QMainWindow {
   Q_OBJECT
@@ -28,6 +34,10 @@ class TfrmKOVAM : public QMainWindow {
   TPanel* Panel1 = nullptr;
   TMediaPlayer MediaPlayer1;
   QFileDialog* dlgKoLoad = nullptr;
+  // Keyboard play: the cursor frame over the board (under the marker), and the solved picture
+  // over everything while peeking.
+  TKeyCursor* KeyCursor = nullptr;
+  TPeekView* PeekView = nullptr;
 
   QMenu* mnuMenu = nullptr;
   QAction* mnuKOOpen = nullptr;
@@ -63,9 +73,13 @@ class TfrmKOVAM : public QMainWindow {
   void FormMouseMove(int x, int y);
 
   // The moves of play, whichever input asked for them. Each applies its rule, redraws the cells
-  // it changed, then runs the solved test and, on a solved board, the finish events.
-  void TurnPart(std::int16_t cell);
+  // it changed, then runs the solved test and, on a solved board, the finish events. A turn is
+  // this many quarters counter-clockwise in one move. Undo and redo put back the cells of the
+  // last move as they were before it, or after it.
+  void TurnPart(std::int16_t cell, int quarters = 1);
   void SwapParts(std::int16_t from, std::int16_t to);
+  void UndoMove();
+  void RedoMove();
   // The square of a cell of the loaded board, in client coordinates.
   static QRect CellRect(std::int16_t cell);
 
@@ -80,6 +94,9 @@ class TfrmKOVAM : public QMainWindow {
   // A data file dropped onto the window is loaded as if chosen in the open dialog.
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  // The keys of play on the board; every other key goes on to the menu.
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   void CreateMenu();
@@ -94,9 +111,31 @@ class TfrmKOVAM : public QMainWindow {
   void BoardMove(std::int16_t x, std::int16_t y);
   void BoardRelease(Qt::MouseButton button, std::int16_t x, std::int16_t y);
   bool InsideClient(std::int16_t x, std::int16_t y) const;
+  // A left press's marker and floating tile on this cell; a drag from it begins.
+  void PickUp(std::int16_t cell);
+  // A left release's hiding of both; whether a drag was in progress.
+  bool PutDown();
+  void PutCells(const TCellStates& states);
+  void MoveDone();
+
+  // Keyboard play (kovamkeys.cpp).
+  void CreateKeyControls();
+  void KeyAction(TKeyAction action);
+  void ShowKeyCursor();
+  void MoveKeyCursor(TKeyAction action);
+  void DropKeyCarry();
+  void CancelKeyCarry();
+  void StartPeek();
+  void EndPeek();
+  // The mouse on the board hides the cursor and ends a carry by keys without a swap.
+  void MouseUsed();
+  // A new puzzle: no cursor, no carry by keys, no peek, an empty history.
+  void ResetKeyPlay();
 
   QWidget* client_ = nullptr;
   TFramePlace place_;
+  TKeyCarry key_carry_{[this] { PutDown(); }};
+  bool peeking_ = false;
 };
 
 // The main window of the running game.

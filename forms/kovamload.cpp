@@ -127,6 +127,7 @@ void TfrmKOVAM::LoadPuzzle(const std::filesystem::path& data_file) {
       Board.load_count = NextLoadCount(Board.load_count);
       Board.cur_cell = kFirstCell;
       Board.drag_on = false;
+      ResetKeyPlay();
       EventFolder = folder;
     }
     RunStartEvents();

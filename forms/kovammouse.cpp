@@ -71,42 +71,54 @@ bool TfrmKOVAM::InsideClient(std::int16_t x, std::int16_t y) const {
 }
 
 void TfrmKOVAM::BoardPress(Qt::MouseButton button, std::int16_t x, std::int16_t y) {
+  MouseUsed();
   Board.cur_cell = Board.CellAt(x, y);
   if (!InsideClient(x, y)) return;
   const std::int16_t cell = Board.cur_cell;
   if (button == Qt::LeftButton) {
-    const QPoint origin = CellRect(cell).topLeft();
-    Panel1->move(origin);
-    Panel1->show();
-    Panel2->move(origin);
-    Panel2->show();
-    PictureBuffers.DrawDragTile(Image3->Canvas(), Board.part_no[cell], Board.part_dir[cell]);
-    Image3->show();
-    Board.drag_on = true;
-    Board.drag_from = cell;
+    PickUp(cell);
   } else if (button == Qt::RightButton) {
     TurnPart(cell);
   }
 }
 
+void TfrmKOVAM::PickUp(std::int16_t cell) {
+  const QPoint origin = CellRect(cell).topLeft();
+  Panel1->move(origin);
+  Panel1->show();
+  Panel2->move(origin);
+  Panel2->show();
+  PictureBuffers.DrawDragTile(Image3->Canvas(), Board.part_no[cell], Board.part_dir[cell]);
+  Image3->show();
+  Board.drag_on = true;
+  Board.drag_from = cell;
+}
+
 void TfrmKOVAM::BoardMove(std::int16_t x, std::int16_t y) {
+  MouseUsed();
   Board.cur_cell = Board.CellAt(x, y);
   Panel2->move(CellRect(Board.cur_cell).topLeft());
 }
 
 void TfrmKOVAM::BoardRelease(Qt::MouseButton button, std::int16_t x, std::int16_t y) {
+  MouseUsed();
   Board.cur_cell = Board.CellAt(x, y);
   if (button != Qt::LeftButton) return;
-  Panel1->hide();
-  Image3->hide();
-  Panel2->hide();
-  const bool dragging = Board.drag_on;
-  Board.drag_on = false;
+  const bool dragging = PutDown();
   if (!dragging || !InsideClient(x, y)) return;
   const std::int16_t from = Board.drag_from;
   const std::int16_t to = Board.cur_cell;
   if (to == from) return;
   SwapParts(from, to);
+}
+
+bool TfrmKOVAM::PutDown() {
+  Panel1->hide();
+  Image3->hide();
+  Panel2->hide();
+  const bool dragging = Board.drag_on;
+  Board.drag_on = false;
+  return dragging;
 }
 
 }  // namespace kova

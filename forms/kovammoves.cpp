@@ -1,5 +1,10 @@
-// The two moves of play, whichever input asked for them: turning a part and swapping two parts.
+// The moves of play, whichever input asked for them: turning a part, swapping two parts, and
+// taking a move back or doing it again.
+#include <initializer_list>
+#include <utility>
+
 #include "core/board.h"
+#include "core/movehistory.h"
 #include "forms/kovam.h"
 #include "forms/kovamem.h"
 #include "imaging/cellrect.h"
@@ -18,14 +23,25 @@ class TSwapDraws {
   TSwapDraws& operator=(const TSwapDraws&) = delete;
 };
 
+// Applies a rule to the board, noting the cells it touches before and after for the history.
+template <typename Rule>
+void Recorded(std::initializer_list<std::int16_t> cells, Rule rule) {
+  TMove move{.before = StatesOf(Board, cells), .after = {}};
+  rule();
+  move.after = StatesOf(Board, cells);
+  MoveHistory.Record(std::move(move));
+}
+
 }  // namespace
 
 QRect TfrmKOVAM::CellRect(std::int16_t cell) { return CellRectOf(Board.CellSquare(cell)); }
 
-void TfrmKOVAM::TurnPart(std::int16_t cell) {
-  Board.TurnCell(cell);
+void TfrmKOVAM::TurnPart(std::int16_t cell, int quarters) {
+  Recorded({cell}, [&] {
+    for (int quarter = 0; quarter < quarters; ++quarter) Board.TurnCell(cell);
+  });
   PictureBuffers.DrawCell(Image1->Canvas(), cell, Board.part_no[cell], Board.part_dir[cell]);
-  if (Board.IsSolved()) RunFinishEvents();
+  MoveDone();
 }
 
 void TfrmKOVAM::SwapParts(std::int16_t from, std::int16_t to) {
@@ -40,7 +56,29 @@ void TfrmKOVAM::SwapParts(std::int16_t from, std::int16_t to) {
   // so the swap shows at once.
   board.Changed(CellRect(from));
   board.Changed(CellRect(to));
-  Board.SwapCells(from, to);
+  Recorded({from, to}, [&] { Board.SwapCells(from, to); });
+  MoveDone();
+}
+
+void TfrmKOVAM::UndoMove() {
+  if (const auto cells = MoveHistory.Undo()) PutCells(*cells);
+}
+
+void TfrmKOVAM::RedoMove() {
+  if (const auto cells = MoveHistory.Redo()) PutCells(*cells);
+}
+
+// The exact values noted, also turn codes the turn rule would never give back.
+void TfrmKOVAM::PutCells(const TCellStates& states) {
+  PutStates(Board, states);
+  for (const TCellState& cell : states) {
+    PictureBuffers.DrawCell(Image1->Canvas(), cell.cell, cell.part_no, cell.part_dir);
+  }
+  MoveDone();
+}
+
+// Every change of the board ends here, once its cells are redrawn.
+void TfrmKOVAM::MoveDone() {
   if (Board.IsSolved()) RunFinishEvents();
 }
 

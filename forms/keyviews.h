@@ -1,0 +1,35 @@
+// What keyboard play shows over the board: the cursor frame, and the solved picture while peeking.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace kova {
+
+// A frame around one cell, light and dark rings so it shows on any picture. The pointer passes
+// through it to the board.
+class TKeyCursor : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TKeyCursor(QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A picture over the whole board; the pointer finds nothing under it.
+class TPeekView : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TPeekView(QWidget* parent);
+  // Shows this picture from the client origin, one pixel for one.
+  void ShowPicture(const QImage& picture);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage picture_;
+};
+
+}  // namespace kova
