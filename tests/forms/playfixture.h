@@ -19,6 +19,7 @@
 
 #include "core/board.h"
 #include "core/eventnames.h"
+#include "core/movehistory.h"
 #include "forms/kovam.h"
 #include "forms/kovamem.h"
 #include "imaging/picturebuffers.h"
@@ -139,6 +140,7 @@ class TGame {
  public:
   TGame() {
     Board = TBoard{};
+    MoveHistory.Clear();
     EventNames = TEventNames{};
     PictureBuffers.FreeBuffers();
     swap_on = false;
