@@ -127,8 +127,9 @@ class TfrmKOVAM : public QMainWindow {
   void CancelKeyCarry();
   void StartPeek();
   void EndPeek();
-  // The mouse on the board hides the cursor and ends a carry by keys without a swap.
-  void MouseUsed();
+  // Puts a part carried by keys back, without a swap, and hides the cursor: the mouse on the
+  // board does so before it acts.
+  void HideKeyCursor();
   // A new puzzle: no cursor, no carry by keys, no peek, an empty history.
   void ResetKeyPlay();
 

@@ -75,13 +75,16 @@ void TfrmKOVAM::CreateKeyControls() {
 
 void TfrmKOVAM::keyPressEvent(QKeyEvent* event) {
   const std::optional<TKeyAction> action = ActionOf(*event);
+  // Without a puzzle the board is hidden and there is nothing to play.
   if (!action || Image1->isHidden()) {
     QMainWindow::keyPressEvent(event);
     return;
   }
   event->accept();
-  // A held key repeats; only its first press acts, so a held P does not flicker.
-  if (event->isAutoRepeat() && *action == TKeyAction::Peek) return;
+  // A held key repeats; a held P or Space acts once, so the peek does not flicker and a part is
+  // not picked up and dropped over and over.
+  const bool once = *action == TKeyAction::Peek || *action == TKeyAction::PickOrDrop;
+  if (event->isAutoRepeat() && once) return;
   Guarded([&] { KeyAction(*action); });
 }
 
@@ -129,10 +132,13 @@ void TfrmKOVAM::KeyAction(TKeyAction action) {
     case TKeyAction::Peek:
       StartPeek();
       break;
-    case TKeyAction::Cancel:
-      break;
-    default:
+    case TKeyAction::Left:
+    case TKeyAction::Right:
+    case TKeyAction::Up:
+    case TKeyAction::Down:
       MoveKeyCursor(action);
+      break;
+    case TKeyAction::Cancel:
       break;
   }
 }
@@ -181,13 +187,13 @@ void TfrmKOVAM::EndPeek() {
   PeekView->hide();
 }
 
-void TfrmKOVAM::MouseUsed() {
+void TfrmKOVAM::HideKeyCursor() {
   if (key_carry_.On()) CancelKeyCarry();
   KeyCursor->hide();
 }
 
 void TfrmKOVAM::ResetKeyPlay() {
-  MouseUsed();
+  HideKeyCursor();
   EndPeek();
   MoveHistory.Clear();
 }

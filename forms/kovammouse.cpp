@@ -71,7 +71,7 @@ bool TfrmKOVAM::InsideClient(std::int16_t x, std::int16_t y) const {
 }
 
 void TfrmKOVAM::BoardPress(Qt::MouseButton button, std::int16_t x, std::int16_t y) {
-  MouseUsed();
+  HideKeyCursor();
   Board.cur_cell = Board.CellAt(x, y);
   if (!InsideClient(x, y)) return;
   const std::int16_t cell = Board.cur_cell;
@@ -95,13 +95,13 @@ void TfrmKOVAM::PickUp(std::int16_t cell) {
 }
 
 void TfrmKOVAM::BoardMove(std::int16_t x, std::int16_t y) {
-  MouseUsed();
+  HideKeyCursor();
   Board.cur_cell = Board.CellAt(x, y);
   Panel2->move(CellRect(Board.cur_cell).topLeft());
 }
 
 void TfrmKOVAM::BoardRelease(Qt::MouseButton button, std::int16_t x, std::int16_t y) {
-  MouseUsed();
+  HideKeyCursor();
   Board.cur_cell = Board.CellAt(x, y);
   if (button != Qt::LeftButton) return;
   const bool dragging = PutDown();

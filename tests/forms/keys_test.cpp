@@ -161,6 +161,9 @@ class KeysTest : public QObject {
     QVERIFY(window().Panel1->isVisible() && window().Image3->isVisible());
     QCOMPARE(window().Image3->Canvas().Made(),
              pixels.copy(QRect(CellOrigin(2), window().Image3->size())));
+    // A held Space does not drop it again at once.
+    keyboard().Press(Qt::Key_Space, true);
+    QVERIFY(Board.drag_on);
 
     keyboard().Click(Qt::Key_Down);
     keyboard().Click(Qt::Key_Right);
