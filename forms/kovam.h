@@ -9,7 +9,6 @@
 #include <filesystem>
 
 #include "core/movehistory.h"
-
 #include "forms/frameplace.h"
 #include "forms/kovamkeys.h"
 #include "platform/mediaplayer.h"
