@@ -141,6 +141,11 @@ class KeysTest : public QObject {
     QCOMPARE(Board.cur_cell, 5);
     pointer().Move(CellCentre(11));
     QVERIFY(window().KeyCursor->isHidden());
+    // R turns the part under the pointer while the cursor is hidden.
+    const TBoard turned = Turned(Board, 11);
+    keyboard().Click(Qt::Key_R);
+    QVERIFY(SameParts(Board, turned));
+    QVERIFY(window().KeyCursor->isHidden());
     // It comes back where the pointer was.
     keyboard().Click(Qt::Key_Left);
     QCOMPARE(window().KeyCursor->geometry(), CellRect(11));
