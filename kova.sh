@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs KOVA100: ./kova.sh play [puzzle.kod] | test | bench | fuzz [seconds]
 set -euo pipefail
+# Paths the player gives are meant from the folder the script was started in.
+caller_dir=$PWD
 cd "$(dirname "$(readlink -f "$0")")"
 
 # What a player needs to build and run the game.
 PLAY_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
-  libsndfile1-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk)
-# What the headless test suite needs besides: a display, a window manager, pointer control,
-# a sound server, and tools to look at pictures and sound.
-TEST_PACKAGES=(xvfb openbox xdotool xclip x11-utils pulseaudio pulseaudio-utils sox imagemagick
-  desktop-file-utils libxml2-utils shared-mime-info appstream file)
+  libsndfile1-dev fonts-noto-cjk)
+# What the test suite and the benchmarks need besides: their libraries, a display, a window
+# manager, pointer control, a sound server, tools to look at pictures, sound, the install tree
+# and the manual pages, and the formatter the sources are checked with.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox xdotool xclip x11-utils
+  pulseaudio pulseaudio-utils sox imagemagick librsvg2-bin desktop-file-utils libxml2-utils
+  shared-mime-info appstream file binutils man-db clang-format)
 # What the sanitizer builds and the fuzz runs need besides: clang with libFuzzer, and a symbolizer
 # for readable reports.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm)
@@ -35,9 +39,10 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# build PRESET FOLDER: configures the preset's build folder once, then builds it.
 build() {
-  [ -f build/CMakeCache.txt ] || cmake --preset default
-  cmake --build --preset default -j "$(nproc)"
+  [ -f "$2/CMakeCache.txt" ] || cmake --preset "$1"
+  cmake --build --preset "$1" -j "$(nproc)"
 }
 
 # The sound server the tests play into.
@@ -54,8 +59,7 @@ sanitizer_env() {
 
 # The whole test suite again, built with the address and undefined-behaviour sanitizers.
 asan_tests() {
-  [ -f build-asan/CMakeCache.txt ] || cmake --preset asan
-  cmake --build --preset asan -j "$(nproc)"
+  build asan build-asan
   (sanitizer_env && QT_QPA_PLATFORM=offscreen ctest --preset asan -j "$(nproc)")
 }
 
@@ -120,23 +124,74 @@ fuzz_all() {
   return 1
 }
 
+# Every C++ source in the repository as clang-format would write it.
+format_check() {
+  git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+}
+
+# The whole suite in the normal build, warnings as errors.
+normal_tests() {
+  build default build
+  QT_QPA_PLATFORM=offscreen ctest --preset default -j "$(nproc)"
+}
+
+# run_stage NAME COMMAND...: runs one stage of the test command to its end, whatever it meets, and
+# keeps its result for the summary.
+stage_names=()
+stage_results=()
+run_stage() {
+  echo "=== $1"
+  local status
+  # Outside a condition, so the stage stops at its own first failure.
+  set +e
+  (set -e && "${@:2}")
+  status=$?
+  set -e
+  stage_names+=("$1")
+  if [ "$status" -eq 0 ]; then stage_results+=(passed); else stage_results+=(FAILED); fi
+}
+
+# One line per stage, then the count; fails when any stage failed.
+stage_summary() {
+  local i passed=0 failed=0
+  echo "=== summary"
+  for i in "${!stage_names[@]}"; do
+    printf '%-8s %s\n' "${stage_names[$i]}" "${stage_results[$i]}"
+    if [ "${stage_results[$i]}" = passed ]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+  done
+  echo "stages: $passed passed, $failed failed"
+  [ "$failed" -eq 0 ]
+}
+
+# The puzzle files named on the command line, taken from the caller's folder.
+player_arguments() {
+  local argument
+  for argument in "$@"; do
+    case $argument in
+      -* | /*) printf '%s\0' "$argument" ;;
+      *) printf '%s\0' "$caller_dir/$argument" ;;
+    esac
+  done
+}
+
 case "${1:-}" in
   play)
     install_packages "${PLAY_PACKAGES[@]}"
-    build
+    build player build-play
     shift
+    mapfile -d '' -t arguments < <(player_arguments "$@")
     # Without a puzzle of the player's own, a bundled one is ready to play.
-    [ $# -gt 0 ] || set -- build/samples/sunset.kod
-    exec build/kova100 "$@"
+    [ ${#arguments[@]} -gt 0 ] || arguments=(build-play/samples/sunset.kod)
+    exec build-play/kova100 "${arguments[@]}"
     ;;
   test)
     install_packages "${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
-    build
     start_sound_server
-    fuzz_all 60
-    asan_tests
-    # The normal suite last, so its summary closes the run.
-    QT_QPA_PLATFORM=offscreen ctest --preset default -j "$(nproc)"
+    run_stage format format_check
+    run_stage tests normal_tests
+    run_stage asan asan_tests
+    run_stage fuzz fuzz_all 60
+    stage_summary
     ;;
   fuzz)
     install_packages "${PLAY_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
@@ -144,7 +199,7 @@ case "${1:-}" in
     ;;
   bench)
     install_packages "${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
-    build
+    build default build
     for b in build/bench/*_bench; do QT_QPA_PLATFORM=offscreen "$b"; done
     ;;
   *)

@@ -18,6 +18,9 @@ constexpr char kProductName[] = "ﾊﾟｽﾞﾙ 『 KOVA100 』zerorovav";
 constexpr char kVersion[] = "Version 1.00";
 constexpr char kCopyright[] = "Copyright (C) zerorovav  All rights reserved.";
 constexpr char kComments[] = "ご意見・ご感想は、パズルを配布した場所の掲示板へどうぞ。";
+// The contact line is full: the licence is its tip.
+constexpr char kLicence[] =
+    "このゲームは MIT ライセンスで配布されています (MIT License)。全文は LICENSE にあります。";
 constexpr char kOkText[] = "OK";
 
 constexpr QSize kClientSize(404, 173);
@@ -69,6 +72,7 @@ TdlgKoAbout::TdlgKoAbout() : TDialogForm(kClientSize, kBackground, &ScreenCentre
   Version = MakeLabel(Panel1, kVersionRect, kVersion);
   Copyright = MakeLabel(Panel1, kCopyrightRect, kCopyright);
   Comments = MakeLabel(Panel1, kCommentsRect, kComments);
+  Comments->setToolTip(QString::fromUtf8(kLicence));
 
   OKButton->setFocus();
 }

@@ -8,6 +8,7 @@
 #include "core/board.h"
 #include "forms/formlook.h"
 #include "forms/kovaabt.h"
+#include "forms/openplaces.h"
 #include "forms/settings.h"
 #include "imaging/picturebuffers.h"
 #include "platform/helpwindow.h"
@@ -119,6 +120,7 @@ void TfrmKOVAM::CreateOpenDialog() {
   dlgKoLoad->setAcceptMode(QFileDialog::AcceptOpen);
   // A typed name of a file that does not exist is accepted; the load reports it.
   dlgKoLoad->setFileMode(QFileDialog::AnyFile);
+  OfferPlayerPlaces(*dlgKoLoad);
 }
 
 void TfrmKOVAM::FormCreate() {

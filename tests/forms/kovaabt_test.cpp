@@ -57,6 +57,17 @@ class KovaabtTest : public QObject {
     QCOMPARE(ShowAndClose(box, press_enter).corner, moved);
   }
 
+  // The contact line has no room left for the licence, so the line carries it as its tip; every
+  // line's own text stays whole in its label.
+  void contactLineCarriesTheLicence() {
+    TdlgKoAbout box;
+    QVERIFY(box.Comments->toolTip().contains(QStringLiteral("MIT")));
+    for (const QLabel* line : {box.ProductName, box.Version, box.Copyright, box.Comments}) {
+      QVERIFY2(line->fontMetrics().horizontalAdvance(line->text()) <= line->width(),
+               qPrintable(line->text()));
+    }
+  }
+
   void closedOtherwiseGivesCancel() {
     TdlgKoAbout box;
     QCOMPARE(ShowAndClose(box, [&] { box.close(); }).result, int(QDialog::Rejected));

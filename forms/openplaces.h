@@ -1,0 +1,17 @@
+// The places the open dialog's side panel offers a player: the bundled puzzles, home, pictures.
+#pragma once
+
+#include <QFileDialog>
+#include <QString>
+
+namespace kova {
+
+// The folder of the bundled puzzle sets for a program in program_dir: installed beside it under
+// the data folder, or samples/ in the build tree; empty when neither is there.
+QString SampleFolder(const QString& program_dir);
+
+// Puts the bundled puzzles, the home folder and the pictures folder, those that exist, in the
+// dialog's side panel. The folder the dialog starts in is left as it is.
+void OfferPlayerPlaces(QFileDialog& dialog);
+
+}  // namespace kova
