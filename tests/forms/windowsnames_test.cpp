@@ -121,7 +121,6 @@ class WindowsNamesTest : public QObject {
     WriteBytes(folder + "\x8A\xAE\x90\xAC.txt", *Utf8ToCp932("完成です"));
 
     const TShown shown = Load(game.Window(), stem + ".kod");
-    for (const TReport& report : reports) qWarning() << report.text;
     QVERIFY(reports.empty());
     QCOMPARE(noted.played, std::vector<qsizetype>{kSoundFrames});
     QCOMPARE(shown.texts, std::vector<QString>{"完成です"});
