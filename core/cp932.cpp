@@ -55,14 +55,31 @@ class Iconv {
   iconv_t cd_;
 };
 
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 }  // namespace
 
 std::string Cp932ToUtf8(std::string_view cp932) {
   return *Iconv(kUtf8, kCp932).Convert(cp932, BadInput::Replace);
 }
 
+std::optional<std::string> Cp932ToUtf8IfValid(std::string_view cp932) {
+  return Iconv(kUtf8, kCp932).Convert(cp932, BadInput::Refuse);
+}
+
 std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
   return Iconv(kCp932, kUtf8).Convert(utf8, BadInput::Refuse);
+}
+
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+    // Equal lead bytes: the trail bytes must be equal as they stand.
+    if (IsLeadByte(static_cast<unsigned char>(a[i])) && ++i < a.size() && a[i] != b[i])
+      return false;
+  }
+  return true;
 }
 
 }  // namespace kova

@@ -11,6 +11,9 @@ namespace kova {
 // Never fails on any input: a byte that starts no CP932 character becomes U+FFFD.
 std::string Cp932ToUtf8(std::string_view cp932);
 
+// nullopt when a byte starts no CP932 character.
+std::optional<std::string> Cp932ToUtf8IfValid(std::string_view cp932);
+
 // nullopt when the text is not UTF-8 or holds a character CP932 cannot write.
 std::optional<std::string> Utf8ToCp932(std::string_view utf8);
 
@@ -18,5 +21,9 @@ std::optional<std::string> Utf8ToCp932(std::string_view utf8);
 constexpr bool IsLeadByte(unsigned char byte) {
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
+
+// Equal but for the case of ASCII letters, as Windows compares names; the second byte of a
+// double-byte character is never taken for a letter.
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b);
 
 }  // namespace kova

@@ -55,12 +55,19 @@ std::string ExtractFilePath(std::string_view path, NameSyntax syntax) {
   return std::string(path.substr(0, Scan(path, syntax).folder_end));
 }
 
-std::string WindowsNameToHostPath(const std::string& cp932) {
-  std::string host = cp932;
-  for (std::size_t i = 0; i < host.size(); i += CharLength(host[i], NameSyntax::Windows)) {
-    if (host[i] == kWindowsSeparator) host[i] = kHostSeparator;
+std::vector<std::string> SplitWindowsName(std::string_view cp932) {
+  std::vector<std::string> components;
+  std::size_t start = 0;
+  const auto take = [&](std::size_t end) {
+    if (end > start) components.emplace_back(cp932.substr(start, end - start));
+  };
+  for (std::size_t i = 0; i < cp932.size(); i += CharLength(cp932[i], NameSyntax::Windows)) {
+    if (!IsSeparator(cp932[i], NameSyntax::Windows)) continue;
+    take(i);
+    start = i + 1;
   }
-  return Cp932ToUtf8(host);
+  take(cp932.size());
+  return components;
 }
 
 }  // namespace kova

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kova {
 
@@ -17,7 +18,8 @@ std::string ChangeFileExt(std::string_view path, std::string_view ext, NameSynta
 // The path up to and including its last separator; empty when it has none.
 std::string ExtractFilePath(std::string_view path, NameSyntax syntax);
 
-// A Windows-form CP932 name as a UTF-8 host path: each real "\" becomes "/", ":" stays.
-std::string WindowsNameToHostPath(const std::string& cp932);
+// The folders and file of a Windows-form CP932 name, between its real "\" and ":" separators;
+// empty components are left out.
+std::vector<std::string> SplitWindowsName(std::string_view cp932);
 
 }  // namespace kova

@@ -19,7 +19,6 @@ constexpr uint32_t kHexBase = 16;
 constexpr uint32_t kHexLetterValue = 10;
 // The magnitude of the most negative 32-bit value, one beyond the most positive.
 constexpr uint64_t kMaxNegativeMagnitude = uint64_t{std::numeric_limits<int32_t>::max()} + 1;
-constexpr uint64_t kMaxHexPattern = std::numeric_limits<uint32_t>::max();
 
 std::optional<uint32_t> DigitValue(char c, uint32_t base) {
   uint32_t value;
@@ -54,15 +53,14 @@ std::optional<int32_t> Parse(std::string_view text) {
   const bool negative = !text.empty() && text.front() == '-';
   if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
 
+  uint32_t base = kDecimalBase;
   if (!text.empty() && text.front() == kHexMark) {
-    const auto pattern = Magnitude(text.substr(1), kHexBase, kMaxHexPattern);
-    if (!pattern) return std::nullopt;
-    // Negation and the sign bit both work on the 32-bit pattern.
-    const auto bits = static_cast<uint32_t>(*pattern);
-    return static_cast<int32_t>(negative ? 0u - bits : bits);
+    base = kHexBase;
+    text.remove_prefix(1);
   }
+  // Hex is a signed value too: $80000000 lies outside the range as 2147483648 does.
   const uint64_t limit = negative ? kMaxNegativeMagnitude : kMaxNegativeMagnitude - 1;
-  const auto magnitude = Magnitude(text, kDecimalBase, limit);
+  const auto magnitude = Magnitude(text, base, limit);
   if (!magnitude) return std::nullopt;
   const auto value = static_cast<int64_t>(*magnitude);
   return static_cast<int32_t>(negative ? -value : value);

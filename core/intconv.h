@@ -7,7 +7,7 @@
 namespace kova {
 
 // Leading spaces, an optional sign, then decimal digits or "$" and hex digits, and nothing else.
-// Decimal must fit 32 signed bits; hex may run to $FFFFFFFF, read as a 32-bit pattern.
+// The value, decimal or hex, must fit 32 signed bits.
 // Anything else raises EConvertError showing the text.
 int32_t StrToInt(std::string_view cp932_text);
 

@@ -18,6 +18,7 @@
 #include "imaging/picturebuffers.h"
 #include "platform/fileexists.h"
 #include "platform/modal.h"
+#include "platform/nocase.h"
 #include "platform/reporter.h"
 #include "platform/tbitmap.h"
 
@@ -56,9 +57,11 @@ TStagedPuzzle StagePuzzle(const std::filesystem::path& data_file) {
   staged.board = Board;
   const std::string name = data_file.string();
   ReadDataFile(data_file, staged.board);
-  const std::filesystem::path event_file = ChangeFileExt(name, kEventFileExt, NameSyntax::Host);
+  const std::filesystem::path event_file =
+      ExistingIgnoringCase(ChangeFileExt(name, kEventFileExt, NameSyntax::Host));
   if (FileExists(event_file)) ReadEventFile(event_file, staged.names);
-  const std::filesystem::path picture_file = ChangeFileExt(name, kPictureFileExt, NameSyntax::Host);
+  const std::filesystem::path picture_file =
+      ExistingIgnoringCase(ChangeFileExt(name, kPictureFileExt, NameSyntax::Host));
   const TBoard& board = staged.board;
   staged.buffers.CreateBuffers(board.parts_num, board.parts_step);
   const int side = board.parts_num * board.parts_step;

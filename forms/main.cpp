@@ -2,9 +2,10 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QTimer>
+#include <filesystem>
 
+#include "core/utf8.h"
 #include "forms/formlook.h"
 #include "forms/kovaabt.h"
 #include "forms/kovam.h"
@@ -21,8 +22,17 @@ void PreferXWayland() {
   }
 }
 
+// The arguments as text that keeps their bytes: a name that is no UTF-8 (CP932 from an old
+// archive) must reach the file system as it was given.
+QStringList ArgumentsAsGiven(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i)
+    arguments << QString::fromStdU16String(kova::ArgumentText(argv[i]));
+  return arguments;
+}
+
 // The data file named on the command line, if any: the desktop opens puzzles this way.
-QString PuzzleArgument(const QApplication& app) {
+std::filesystem::path PuzzleArgument(int argc, char* argv[]) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("KOVA100, a picture-tile puzzle"));
   parser.addHelpOption();
@@ -30,9 +40,11 @@ QString PuzzleArgument(const QApplication& app) {
   parser.addPositionalArgument(QStringLiteral("puzzle"),
                                QStringLiteral("a puzzle data file (.kod) to open"),
                                QStringLiteral("[puzzle.kod]"));
-  parser.process(app);
+  parser.process(ArgumentsAsGiven(argc, argv));
   const QStringList arguments = parser.positionalArguments();
-  return arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).absoluteFilePath();
+  if (arguments.isEmpty()) return {};
+  const std::string bytes = kova::ArgumentBytes(arguments.first().toStdU16String());
+  return std::filesystem::absolute(bytes).lexically_normal();
 }
 
 }  // namespace
@@ -41,7 +53,8 @@ int main(int argc, char* argv[]) {
   PreferXWayland();
   QApplication app(argc, argv);
   QApplication::setApplicationVersion(QStringLiteral("1.00"));
-  const QString puzzle = PuzzleArgument(app);
+  // After QApplication has taken its own options out of argv.
+  const std::filesystem::path puzzle = PuzzleArgument(argc, argv);
   app.setWindowIcon(kova::ProgramIconPixmap());
 
   kova::TfrmKOVAM main_window;
@@ -52,10 +65,10 @@ int main(int argc, char* argv[]) {
   kova::dlgMemo = &message_dialog;
 
   main_window.show();
-  if (!puzzle.isEmpty()) {
+  if (!puzzle.empty()) {
     // Once the loop runs, so the start events find the window on the screen.
     QTimer::singleShot(0, &main_window,
-                       [&main_window, &puzzle] { main_window.LoadPuzzle(puzzle.toStdString()); });
+                       [&main_window, &puzzle] { main_window.LoadPuzzle(puzzle); });
   }
   return QApplication::exec();
 }

@@ -1,11 +1,15 @@
-// Matching event names against the host's case-sensitive file system.
+// Matching event names against the host's case-sensitive file system, inside the puzzle's folder.
 #include "platform/eventpath.h"
 
-#include <QString>
+#include <algorithm>
 #include <optional>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
+#include "core/cp932.h"
 #include "core/filenames.h"
+#include "platform/nocase.h"
 
 namespace kova {
 
@@ -13,74 +17,43 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kHostSeparator = '/';
+constexpr char kWindowsSeparator = '\\';
+// Never the second byte of a double-byte character, so a plain search finds a drive.
 constexpr char kDriveSeparator = ':';
+constexpr std::string_view kParentFolder = "..";
 
-// Qt folds case by Unicode, so full-width and accented letters match too.
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
+// A drive, the root or a climb out: the name points outside the puzzle's folder.
+bool LeavesTheFolder(const std::string& cp932, const std::vector<std::string>& components) {
+  return cp932.front() == kWindowsSeparator || cp932.find(kDriveSeparator) != std::string::npos ||
+         std::find(components.begin(), components.end(), kParentFolder) != components.end();
 }
 
-// Several entries can differ only in case here; the first by name is taken, every time.
-std::optional<fs::path> EntryIgnoringCase(const fs::path& folder, const std::string& name) {
-  std::optional<fs::path> found;
+// As UTF-8, exactly or in any case; else as the component's own CP932 bytes, which archives
+// unpacked without name conversion leave on disk, exactly or in any case of its ASCII letters.
+std::optional<fs::path> FindComponent(const fs::path& folder, const std::string& cp932) {
+  const std::string utf8 = Cp932ToUtf8(cp932);
   std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-    const fs::path entry_name = entry.path().filename();
-    if (SameIgnoringCase(entry_name.string(), name) && (!found || entry_name < found->filename())) {
-      found = entry.path();
-    }
-  }
-  return found;
-}
-
-// Each component as it is when it exists, else an entry that differs only in case.
-std::optional<fs::path> FindIgnoringCase(const fs::path& base, const fs::path& relative) {
-  fs::path at = base;
-  for (const fs::path& component : relative) {
-    if (component.empty()) continue;
-    std::error_code error;
-    if (fs::exists(at / component, error)) {
-      at /= component;
-      continue;
-    }
-    const std::optional<fs::path> entry = EntryIgnoringCase(at, component.string());
-    if (!entry) return std::nullopt;
-    at = *entry;
-  }
-  return at;
-}
-
-struct Candidate {
-  fs::path base;
-  fs::path relative;
-};
-
-// Where the name may lie, in the order they are tried.
-std::vector<Candidate> Candidates(const std::string& host_name, const fs::path& puzzle_folder) {
-  const auto last_separator = host_name.find_last_of({kHostSeparator, kDriveSeparator});
-  const fs::path last_component =
-      last_separator == std::string::npos ? host_name : host_name.substr(last_separator + 1);
-  if (host_name.find(kDriveSeparator) != std::string::npos) {
-    return {{puzzle_folder, last_component}};
-  }
-  if (host_name.front() == kHostSeparator) {
-    const fs::path root(std::string(1, kHostSeparator));
-    return {{root, fs::path(host_name).relative_path()}, {puzzle_folder, last_component}};
-  }
-  return {{puzzle_folder, host_name}};
+  if (fs::exists(folder / utf8, error)) return folder / utf8;
+  if (auto entry = EntryIgnoringCase(folder, utf8)) return entry;
+  if (fs::exists(folder / cp932, error)) return folder / cp932;
+  return EntryIgnoringCase(folder, cp932);
 }
 
 }  // namespace
 
 fs::path ResolveEventName(const std::string& cp932_name, const fs::path& puzzle_folder) {
   if (cp932_name.empty()) return {};
-  const std::vector<Candidate> candidates =
-      Candidates(WindowsNameToHostPath(cp932_name), puzzle_folder);
-  for (const Candidate& candidate : candidates) {
-    if (auto found = FindIgnoringCase(candidate.base, candidate.relative)) return *found;
+  std::vector<std::string> components = SplitWindowsName(cp932_name);
+  if (LeavesTheFolder(cp932_name, components) && !components.empty()) {
+    components = {components.back()};
   }
-  return candidates.front().base / candidates.front().relative;
+  fs::path exact = puzzle_folder;
+  std::optional<fs::path> found = puzzle_folder;
+  for (const std::string& component : components) {
+    exact /= Cp932ToUtf8(component);
+    if (found) found = FindComponent(*found, component);
+  }
+  return found.value_or(exact);
 }
 
 }  // namespace kova

@@ -10,6 +10,7 @@
 #include "core/errors.h"
 #include "core/messages.h"
 #include "core/textlines.h"
+#include "platform/rawfile.h"
 
 namespace kova {
 
@@ -78,8 +79,8 @@ class MemoLineSplitter {
 }  // namespace
 
 std::vector<std::string> LoadMemoLines(const std::filesystem::path& name) {
-  QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) throw EFOpenError(msg::CannotOpen(name.string()));
+  QFile file;
+  if (!OpenForReading(file, name)) throw EFOpenError(msg::CannotOpen(name.string()));
 
   MemoLineSplitter splitter;
   std::array<char, kChunkBytes> chunk;

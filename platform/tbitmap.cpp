@@ -10,6 +10,7 @@
 #include "core/messages.h"
 #include "platform/bmpheader.h"
 #include "platform/fileexists.h"
+#include "platform/rawfile.h"
 
 namespace kova {
 
@@ -54,9 +55,9 @@ void TBitmap::SetSize(int width, int height) {
 }
 
 void TBitmap::LoadFromFile(const std::filesystem::path& name) {
-  QFile file(name);
+  QFile file;
   // Opening a pipe would wait for a writer, and a device may never end.
-  if (!FileExists(name) || !file.open(QIODevice::ReadOnly)) {
+  if (!FileExists(name) || !OpenForReading(file, name)) {
     throw EFOpenError(msg::CannotOpen(name.string()));
   }
   const QByteArray bytes = ReadBounded(file);

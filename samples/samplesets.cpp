@@ -90,7 +90,8 @@ void MakeSampleSets(const fs::path& output, const fs::path& texts) {
         .end_wav = SoundFile(output, set, set.end_sound, "end"),
         .end_txt = TextFile(texts, set.end_text),
     };
-    WritePuzzleSet(puzzle, output / set.name, events);
+    // Each build writes the sets anew over the last build's.
+    WritePuzzleSet(puzzle, output / set.name, events, TExistingSet::Replace);
   }
 }
 

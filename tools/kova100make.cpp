@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <string>
 
+#include "core/utf8.h"
 #include "tools/makeargs.h"
 #include "tools/makeerrors.h"
+#include "tools/namefix.h"
 #include "tools/puzzlemaker.h"
 #include "tools/puzzleset.h"
 
@@ -34,10 +36,33 @@ QImage ReadPicture(const QString& path) {
 
 void PrintOut(const QString& text) { std::fputs(text.toLocal8Bit().constData(), stdout); }
 
-int Run() {
+// Paths keep their bytes: a folder named in CP932 is what --fix-names is for.
+QStringList ArgumentsAsGiven(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i)
+    arguments << QString::fromStdU16String(kova::ArgumentText(argv[i]));
+  return arguments;
+}
+
+// A line for each name that is not UTF-8; fails when any is left that could have been renamed.
+int FixNames(const std::filesystem::path& folder, bool dry_run) {
+  const std::vector<kova::TNameFix> fixes = kova::FixCp932Names(folder, dry_run);
+  bool all_done = true;
+  for (const kova::TNameFix& fix : fixes) {
+    std::printf("%s\n", kova::NameFixLine(fix).c_str());
+    all_done = all_done && (fix.outcome == kova::TNameFix::Outcome::Renamed ||
+                            fix.outcome == kova::TNameFix::Outcome::WouldRename);
+  }
+  if (fixes.empty()) {
+    std::printf("no CP932 names in '%s'\n", kova::PrintableName(folder.string()).c_str());
+  }
+  return all_done ? 0 : kExitFileError;
+}
+
+int Run(int argc, char* argv[]) {
   const auto clock_seed = static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch());
   const kova::TMakeRequest request =
-      kova::ParseMakeArguments(QCoreApplication::arguments(), clock_seed);
+      kova::ParseMakeArguments(ArgumentsAsGiven(argc, argv), clock_seed);
   if (request.show_help) {
     PrintOut(kova::MakeHelpText());
     return 0;
@@ -46,8 +71,9 @@ int Run() {
     PrintOut(QStringLiteral("%1 %2\n").arg(kProgramName, QCoreApplication::applicationVersion()));
     return 0;
   }
+  if (!request.fix_names.empty()) return FixNames(request.fix_names, request.dry_run);
   const kova::TMadePuzzle puzzle = kova::MakePuzzle(ReadPicture(request.picture), request.options);
-  kova::WritePuzzleSet(puzzle, request.base, request.events);
+  kova::WritePuzzleSet(puzzle, request.base, request.events, request.existing);
   PrintOut(QStringLiteral("%1: %2 × %2 parts of %3 pixels, seed %4\n")
                .arg(QString::fromStdString(kova::SetFilePath(request.base, ".kod").string()))
                .arg(request.options.parts_num)
@@ -63,7 +89,7 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
   QCoreApplication::setApplicationVersion(QStringLiteral(KOVA_VERSION));
   try {
-    return Run();
+    return Run(argc, argv);
   } catch (const kova::EMakeArgumentError& error) {
     std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", kProgramName, error.what(), kProgramName);
     return kExitBadArguments;

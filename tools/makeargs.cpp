@@ -3,10 +3,10 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QFile>
 #include <charconv>
 #include <string>
 
+#include "core/utf8.h"
 #include "tools/makeerrors.h"
 
 namespace kova {
@@ -17,7 +17,7 @@ constexpr int kDefaultPartsNum = TPuzzleOptions{}.parts_num;
 constexpr int kDefaultPartsStep = TPuzzleOptions{}.parts_step;
 
 std::filesystem::path HostPath(const QString& name) {
-  return std::filesystem::path(QFile::encodeName(name).toStdString());
+  return std::filesystem::path(ArgumentBytes(name.toStdU16String()));
 }
 
 template <typename Number>
@@ -42,8 +42,8 @@ class TMakeParser {
         "Makes a KOVA100 puzzle set (.kod, .kog and, with events, .koi) from a picture."));
     parser_.addHelpOption();
     parser_.addVersionOption();
-    parser_.addOptions(
-        {parts_, size_, seed_, output_, start_sound_, start_text_, end_sound_, end_text_});
+    parser_.addOptions({parts_, size_, seed_, output_, start_sound_, start_text_, end_sound_,
+                        end_text_, force_, fix_names_, dry_run_});
     parser_.addPositionalArgument(
         QStringLiteral("picture"),
         QStringLiteral("絵のファイル (PNG, JPEG, BMP など) / the picture (PNG, JPEG, BMP, ...)"));
@@ -55,6 +55,8 @@ class TMakeParser {
     request.show_help = parser_.isSet(QStringLiteral("help"));
     request.show_version = parser_.isSet(QStringLiteral("version"));
     if (request.show_help || request.show_version) return request;
+    if (parser_.isSet(fix_names_)) return FixNamesRequest(request);
+    if (parser_.isSet(dry_run_)) throw EMakeArgumentError("--dry-run goes with --fix-names");
 
     request.options.parts_num = NumberValue(parts_, kDefaultPartsNum);
     request.options.parts_step = NumberValue(size_, kDefaultPartsStep);
@@ -68,12 +70,22 @@ class TMakeParser {
     if (!parser_.isSet(output_)) throw EMakeArgumentError("no output given: add -o BASE");
     request.base = HostPath(parser_.value(output_));
     request.events = {Path(start_sound_), Path(start_text_), Path(end_sound_), Path(end_text_)};
+    if (parser_.isSet(force_)) request.existing = TExistingSet::Replace;
     return request;
   }
 
   QString HelpText() const { return parser_.helpText(); }
 
  private:
+  TMakeRequest FixNamesRequest(TMakeRequest request) const {
+    if (!parser_.positionalArguments().isEmpty() || parser_.isSet(output_)) {
+      throw EMakeArgumentError("--fix-names makes no set: give it no picture and no -o");
+    }
+    request.fix_names = HostPath(parser_.value(fix_names_));
+    request.dry_run = parser_.isSet(dry_run_);
+    return request;
+  }
+
   template <typename Number>
   Number NumberValue(const QCommandLineOption& option, Number fallback) const {
     if (!parser_.isSet(option)) return fallback;
@@ -122,6 +134,21 @@ class TMakeParser {
       QStringLiteral("end-text"),
       QStringLiteral("完成時に見せる UTF-8 テキスト / UTF-8 text shown when the puzzle is solved"),
       QStringLiteral("FILE")};
+  const QCommandLineOption force_{
+      QStringLiteral("force"),
+      QStringLiteral("同じ名前のセットがあっても置き換える / replace a set of the same name that "
+                     "is already there")};
+  const QCommandLineOption fix_names_{
+      QStringLiteral("fix-names"),
+      QStringLiteral("セットを作らず、FOLDER の中の Shift-JIS (CP932) のままのファイル名を UTF-8 に"
+                     "直す / make no set: rename the files in FOLDER whose names are CP932 bytes "
+                     "(from an old archive unpacked without converting them) to their UTF-8 names; "
+                     "a name already taken is left as it is"),
+      QStringLiteral("FOLDER")};
+  const QCommandLineOption dry_run_{
+      QStringLiteral("dry-run"),
+      QStringLiteral("--fix-names で、名前を変えずに変える予定だけを表示する / with --fix-names: "
+                     "show what would be renamed, rename nothing")};
 };
 
 }  // namespace

@@ -22,11 +22,17 @@ struct TEventSources {
 // three extensions has it replaced, so "cat.kod" and "cat" name the same set.
 std::filesystem::path SetFilePath(const std::filesystem::path& base, std::string_view extension);
 
-// Writes the .kod and .kog of base and, when any event is given, its .koi, the event files
-// beside them under their bare names; without events a .koi left from an earlier set is
-// removed. The folder is made when missing. Every input is read and checked before anything is
-// written. Raises EMakeFileError.
+// Whether files already standing where the set goes may be replaced.
+enum class TExistingSet { Refuse, Replace };
+
+// Writes the .kod and .kog of base and, when any event is given, its .koi. The event files are
+// copied beside them under the set's name, base-start and base-end with the source's extension;
+// a sound already in the set's folder is named as it stands. Without events a .koi left from an
+// earlier set is removed, and so are the set's files under other cases of their names. The
+// folder is made when missing. Every input is read and checked before anything is written: a
+// sound must be one the game can decode, and unless told to replace, no file of a set of that
+// name (in any case) and no file the copies would overwrite may exist. Raises EMakeFileError.
 void WritePuzzleSet(const TMadePuzzle& puzzle, const std::filesystem::path& base,
-                    const TEventSources& events = {});
+                    const TEventSources& events = {}, TExistingSet existing = TExistingSet::Refuse);
 
 }  // namespace kova

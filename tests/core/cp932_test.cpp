@@ -43,6 +43,30 @@ TEST(Utf8ToCp932, EncodesOrRefuses) {
   EXPECT_EQ(Utf8ToCp932("a\xFF"), std::nullopt) << "not UTF-8";
 }
 
+TEST(Cp932ToUtf8IfValid, RefusesWhatTheLenientFormReplaces) {
+  EXPECT_EQ(Cp932ToUtf8IfValid("\x8A\xAE\x90\xAC.WAV"), "完成.WAV");
+  EXPECT_EQ(Cp932ToUtf8IfValid("\xB1"), "ｱ");
+  for (const std::string bad : {"a\x80z", "ab\x83", "\x81\x20x", "\xFF"})
+    EXPECT_EQ(Cp932ToUtf8IfValid(bad), std::nullopt) << bad;
+}
+
+TEST(SameIgnoringAsciiCase, FoldsLettersButNotTrailBytes) {
+  struct Case {
+    std::string a, b;
+    bool same;
+  };
+  for (const Case& c : {Case{"END.WAV", "end.wav", true},
+                        {"\x8A\xAE.WAV", "\x8A\xAE.wav", true},
+                        // ア (83 41) and ャ (83 61): the trail bytes are "A" and "a".
+                        {"\x83\x41", "\x83\x61", false},
+                        {"\xC1", "\xE1", false},
+                        {"a.wav", "a.wa", false},
+                        {"\x83", "\x83", true},
+                        {"[", "{", false}}) {
+    EXPECT_EQ(SameIgnoringAsciiCase(c.a, c.b), c.same) << c.a << " / " << c.b;
+  }
+}
+
 TEST(IsLeadByte, CoversBothRangesOnly) {
   for (const int b : {0x81, 0x9F, 0xE0, 0xFC})
     EXPECT_TRUE(IsLeadByte(static_cast<unsigned char>(b))) << b;

@@ -49,10 +49,13 @@ TEST(FileNames, HostFormUsesSlashOnly) {
               NameSyntax::Host);
 }
 
-TEST(FileNames, WindowsNameBecomesHostPath) {
-  EXPECT_EQ(WindowsNameToHostPath(kSofuto + "\\a.wav"), "ソフト/a.wav");
-  EXPECT_EQ(WindowsNameToHostPath("C:\\SND\\x.wav"), "C:/SND/x.wav");
-  EXPECT_EQ(WindowsNameToHostPath("a\\\x83\x5C\\\xB1.txt"), "a/ソ/ｱ.txt");
+TEST(FileNames, WindowsNameSplitsAtRealSeparatorsOnly) {
+  using Parts = std::vector<std::string>;
+  EXPECT_EQ(SplitWindowsName(kSofuto + "\\a.wav"), (Parts{kSofuto, "a.wav"}));
+  EXPECT_EQ(SplitWindowsName("C:\\SND\\x.wav"), (Parts{"C", "SND", "x.wav"}));
+  EXPECT_EQ(SplitWindowsName("a\\\x83\x5C\\\xB1.txt"), (Parts{"a", "\x83\x5C", "\xB1.txt"}));
+  EXPECT_EQ(SplitWindowsName("\\\\x\\"), (Parts{"x"}));
+  EXPECT_EQ(SplitWindowsName(""), (Parts{}));
 }
 
 }  // namespace

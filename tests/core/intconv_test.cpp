@@ -27,9 +27,9 @@ TEST(StrToInt, ConvertsEveryAcceptedForm) {
                         {"$0", 0},
                         {"2147483647", std::numeric_limits<int32_t>::max()},
                         {"-2147483648", std::numeric_limits<int32_t>::min()},
-                        {"$FFFFFFFF", -1},
-                        {"$80000000", std::numeric_limits<int32_t>::min()},
-                        {"-$FFFFFFFF", 1}}) {
+                        {"$7FFFFFFF", std::numeric_limits<int32_t>::max()},
+                        {"-$80000000", std::numeric_limits<int32_t>::min()},
+                        {"$0000000000000010", 16}}) {
     EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
   }
 }
@@ -50,8 +50,10 @@ TEST(StrToInt16, KeepsTheLow16Bits) {
 
 TEST(StrToInt, RejectsEverythingElse) {
   for (const std::string text :
-       {"12 ", "1.0", "\t12", "", " ", "+", "-", "$", "$G", "+-1", "- 1", "$ 1", "0x10", "1e3",
-        "2147483648", "-2147483649", "$100000000", "12\n"}) {
+       {"12 ",        "1.0",         "\t12",       "",     " ",         "+",         "-",
+        "$",          "$G",          "+-1",        "- 1",  "$ 1",       "0x10",      "1e3",
+        "2147483648", "-2147483649", "$100000000", "12\n", "$80000000", "$FFFFFFFF", "-$FFFFFFFF",
+        "-$80000001", "+$80000000"}) {
     EXPECT_THROW(StrToInt(text), EConvertError) << text;
   }
 }

@@ -82,11 +82,11 @@ inline std::filesystem::path WriteText(const QTemporaryDir& dir, const QString& 
   return path.toStdString();
 }
 
-// Writes the set under dir/base and gives its data file.
+// Writes the set under dir/base, over one a test wrote there before, and gives its data file.
 inline std::filesystem::path WriteSet(const QTemporaryDir& dir, const QString& base,
                                       const TMadePuzzle& puzzle, const TEventSources& events = {}) {
   const std::filesystem::path path = dir.filePath(base).toStdString();
-  WritePuzzleSet(puzzle, path, events);
+  WritePuzzleSet(puzzle, path, events, TExistingSet::Replace);
   return SetFilePath(path, ".kod");
 }
 

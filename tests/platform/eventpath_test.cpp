@@ -6,6 +6,7 @@
 
 #include "platform/eventpath.h"
 #include "platform/fileexists.h"
+#include "tests/platform/rawnames.h"
 
 namespace kova {
 
@@ -30,7 +31,16 @@ class EventPathTest : public QObject {
     MakeFile(QStringLiteral("表.wav"));
     MakeFile(QStringLiteral("ソ/x.wav"));
     QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("dir.wav")));
+    const std::string folder = Folder().string() + "/";
+    // 完成.WAV, 表.wav (beside its UTF-8 twin) and サウンド/完成.TXT in CP932 bytes.
+    QVERIFY(test::MakeRawFile(folder + "\x8A\xAE\x90\xAC.WAV", "x"));
+    QVERIFY(test::MakeRawFile(folder + "\x95\x5C.wav", "x"));
+    QVERIFY(test::MakeRawFolder(folder + "\x83T\x83\x45\x83\x93\x83h"));
+    QVERIFY(test::MakeRawFile(folder + "\x83T\x83\x45\x83\x93\x83h/\x8A\xAE\x90\xAC.TXT", "x"));
   }
+
+  // Qt cannot name what is not UTF-8, so it cannot remove the raw names itself.
+  void cleanupTestCase() { std::filesystem::remove_all(Folder()); }
 
   void resolves_data() {
     QTest::addColumn<QByteArray>("name");   // CP932, Windows form
@@ -50,7 +60,9 @@ class EventPathTest : public QObject {
                            << true;
     QTest::newRow("drive, no folder") << QByteArray("c:a.txt") << QStringLiteral("a.txt") << true;
     QTest::newRow("root, found nowhere")
-        << QByteArray("\\KOVA\\none.wav") << QStringLiteral("/KOVA/none.wav") << false;
+        << QByteArray("\\KOVA\\none.wav") << QStringLiteral("none.wav") << false;
+    QTest::newRow("climbing out falls back")
+        << QByteArray("..\\..\\A.TXT") << QStringLiteral("a.txt") << true;
     QTest::newRow("root, falls back")
         << QByteArray("\\KOVA\\a.txt") << QStringLiteral("a.txt") << true;
     // 0x5C is the trail byte of these two characters, not a separator.
@@ -72,12 +84,47 @@ class EventPathTest : public QObject {
     }
   }
 
-  void findsAnAbsoluteNameOnThisHost() {
-    // "\tmp\...\A.TXT": a name from the root that does lie there on this host.
-    QByteArray name = dir_.filePath(QStringLiteral("A.TXT")).toUtf8();
-    name.replace('/', '\\');
-    QVERIFY(name.startsWith('\\'));
-    QCOMPARE(ResolveEventName(name.toStdString(), "/elsewhere"), Folder() / "a.txt");
+  void findsRawCp932Names_data() {
+    QTest::addColumn<QByteArray>("name");      // CP932, Windows form
+    QTest::addColumn<QByteArray>("expected");  // raw bytes in the folder
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("file") << QByteArray("\x8A\xAE\x90\xAC.WAV")
+                          << QByteArray("\x8A\xAE\x90\xAC.WAV") << true;
+    QTest::newRow("other case") << QByteArray("\x8A\xAE\x90\xAC.wav")
+                                << QByteArray("\x8A\xAE\x90\xAC.WAV") << true;
+    QTest::newRow("folder and file, each in another case")
+        << QByteArray("\x83T\x83\x45\x83\x93\x83h\\\x8A\xAE\x90\xAC.txt")
+        << QByteArray("\x83T\x83\x45\x83\x93\x83h/\x8A\xAE\x90\xAC.TXT") << true;
+    // 83 74 (フ) is another character than 83 54 (サ): a trail byte is no letter to fold.
+    QTest::newRow("trail byte in another case")
+        << QByteArray("\x83t\x83\x45\x83\x93\x83h\\\x8A\xAE\x90\xAC.TXT")
+        << QStringLiteral("フウンド/完成.TXT").toUtf8() << false;
+    QTest::newRow("UTF-8 first") << QByteArray("\x95\x5C.WAV") << QByteArray("表.wav") << true;
+  }
+  void findsRawCp932Names() {
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, expected);
+    QFETCH(bool, exists);
+    const std::filesystem::path resolved = ResolveEventName(name.toStdString(), Folder());
+    QCOMPARE(FileExists(resolved), exists);
+    QCOMPARE(resolved, Folder() / expected.toStdString());
+  }
+
+  // "\ETC\HOSTNAME" must never show this machine's /etc/hostname.
+  void neverLooksAtTheHostRoot() {
+    QTemporaryDir elsewhere;
+    QByteArray absolute = dir_.filePath(QStringLiteral("a.txt")).toUtf8();
+    absolute.replace('/', '\\');
+    const std::filesystem::path folder = elsewhere.path().toStdString();
+    for (const QByteArray& name : {absolute, QByteArray("C:") + absolute,
+                                   QByteArray("..\\..\\..\\..\\..\\..\\..\\..") + absolute,
+                                   QByteArray("\\ETC\\HOSTNAME"), QByteArray("\\etc\\hostname")}) {
+      const std::filesystem::path resolved = ResolveEventName(name.toStdString(), folder);
+      QVERIFY2(!FileExists(resolved), name.constData());
+      QCOMPARE(resolved.parent_path(), folder);
+    }
+    // The last component is found in the puzzle's folder, in any case.
+    QCOMPARE(ResolveEventName("\\ETC\\A.TXT", Folder()), Folder() / "a.txt");
   }
 };
 

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "tests/platform/rawnames.h"
 #include "tools/bmpfile.h"
 #include "tools/filebytes.h"
 #include "tools/puzzlemaker.h"
@@ -67,8 +68,9 @@ TEST_F(MakeCommandTest, DefaultsToFourPartsOfSixtyFourPixels) {
 TEST_F(MakeCommandTest, HelpNamesEveryOption) {
   const TRun run = Make({"--help"});
   EXPECT_EQ(run.exit_code, 0);
-  for (const char* option : {"--parts", "--size", "--seed", "--output", "--start-sound",
-                             "--start-text", "--end-sound", "--end-text"}) {
+  for (const char* option :
+       {"--parts", "--size", "--seed", "--output", "--start-sound", "--start-text", "--end-sound",
+        "--end-text", "--force", "--fix-names", "--dry-run"}) {
     EXPECT_TRUE(run.out.contains(option)) << option;
   }
 }
@@ -99,6 +101,11 @@ TEST_F(MakeCommandTest, ReportsEachErrorWithItsExitCode) {
       {{"pic.png", "--end-sound", "none.wav", "-o", "p"}, kExitFileError, "no such file"},
       {{"pic.png", "--start-text", "emoji.txt", "-o", "p"}, kExitFileError, "CP932"},
       {{"pic.png", "-o", "file/p"}, kExitFileError, "cannot make the folder"},
+      {{"pic.png", "--start-sound", "notes.txt", "-o", "p"}, kExitFileError, "cannot be played"},
+      {{"pic.png", "--dry-run", "-o", "p"}, kExitBadArguments, "--dry-run goes with --fix-names"},
+      {{"--fix-names", ".", "pic.png"}, kExitBadArguments, "no picture"},
+      {{"--fix-names", ".", "-o", "p"}, kExitBadArguments, "no -o"},
+      {{"--fix-names", "none"}, kExitFileError, "cannot read the folder"},
   };
   for (const auto& c : cases) {
     const std::string trace = c.arguments.join(' ').toStdString();
@@ -107,6 +114,60 @@ TEST_F(MakeCommandTest, ReportsEachErrorWithItsExitCode) {
     EXPECT_TRUE(run.err.contains(c.message)) << trace << "\n" << run.err.toStdString();
     EXPECT_FALSE(QFile::exists(Path("p.kod"))) << trace;
   }
+}
+
+TEST_F(MakeCommandTest, ASecondSetOfTheSameNameNeedsForce) {
+  ASSERT_EQ(Make({"--seed", "1", "pic.png", "-o", "p"}).exit_code, 0);
+  const std::string first = ReadFileBytes(Path("p.kod").toStdString());
+  const TRun refused = Make({"--seed", "2", "pic.png", "-o", "p"});
+  EXPECT_EQ(refused.exit_code, kExitFileError);
+  EXPECT_TRUE(refused.err.contains("already there") && refused.err.contains("--force"))
+      << refused.err.toStdString();
+  EXPECT_EQ(ReadFileBytes(Path("p.kod").toStdString()), first);
+  EXPECT_EQ(Make({"--seed", "2", "pic.png", "-o", "p", "--force"}).exit_code, 0);
+  EXPECT_NE(ReadFileBytes(Path("p.kod").toStdString()), first);
+}
+
+// The folder is named in CP932 bytes too, which only a shell can hand over unchanged.
+TEST_F(MakeCommandTest, FixNamesRenamesCp932NamesAndADryRunOnlyTells) {
+  const std::string folder = dir_.path().toStdString() + "/\x83p";  // パ
+  const auto fix = [&](const QString& options) {
+    QProcess process;
+    process.setWorkingDirectory(dir_.path());
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral("exec \"$0\" --fix-names \"$(printf '\\203p')\" ") + options,
+                   QStringLiteral(KOVA_MAKE_BINARY)});
+    EXPECT_TRUE(process.waitForFinished());
+    return TRun{process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+  };
+  ASSERT_TRUE(test::MakeRawFolder(folder));
+  ASSERT_TRUE(test::MakeRawFile(folder + "/\x8A\xAE\x90\xAC.TXT", "text"));
+
+  const TRun dry = fix(QStringLiteral("--dry-run"));
+  EXPECT_EQ(dry.exit_code, 0) << dry.err.toStdString();
+  EXPECT_EQ(dry.out, QStringLiteral("would rename '\\x8A\\xAE\\x90\\xAC.TXT' to '完成.TXT'\n"));
+  EXPECT_TRUE(std::filesystem::exists(folder + "/\x8A\xAE\x90\xAC.TXT"));
+
+  const TRun done = fix({});
+  EXPECT_EQ(done.exit_code, 0) << done.err.toStdString();
+  EXPECT_EQ(done.out, QStringLiteral("renamed '\\x8A\\xAE\\x90\\xAC.TXT' to '完成.TXT'\n"));
+  EXPECT_EQ(ReadFileBytes(folder + "/完成.TXT"), "text");
+
+  const TRun again = fix({});
+  EXPECT_EQ(again.exit_code, 0);
+  EXPECT_TRUE(again.out.startsWith(QStringLiteral("no CP932 names in '\\x83p'")))
+      << again.out.toStdString();
+
+  // A name that is taken is left, and the command says so by its exit code.
+  ASSERT_TRUE(test::MakeRawFile(folder + "/\x8A\xAE\x90\xAC.TXT", "second"));
+  const TRun taken = fix({});
+  EXPECT_EQ(taken.exit_code, kExitFileError);
+  EXPECT_TRUE(taken.out.contains(QStringLiteral("'完成.TXT' already exists")))
+      << taken.out.toStdString();
+  EXPECT_EQ(ReadFileBytes(folder + "/完成.TXT"), "text");
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

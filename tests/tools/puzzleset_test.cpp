@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/puzzlefiles.h"
+#include "tests/platform/wavfixture.h"
 #include "tools/filebytes.h"
 #include "tools/makeerrors.h"
 
@@ -41,6 +44,14 @@ class PuzzleSetTest : public testing::Test {
     return path;
   }
 
+  // A sound the game can play; its bytes differ by its length.
+  fs::path Wav(const std::string& name, sf_count_t frames = 100) const {
+    const fs::path path = Path(name);
+    fs::create_directories(path.parent_path());
+    test::WriteSineFile(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, {.frames = frames});
+    return path;
+  }
+
   static TMadePuzzle Puzzle() {
     QImage picture(30, 30, QImage::Format_RGB32);
     for (int y = 0; y < 30; ++y) {
@@ -58,18 +69,18 @@ TEST_F(PuzzleSetTest, WritesTheThreeFilesAndBringsTheEventsIntoANewFolder) {
   const std::string long_line = "a" + Repeat(kHiraganaA, 127);
   const fs::path text = Put("src/\xE8\xA1\xA8\xE7\xB4\x99.txt",
                             std::string(kBom) + "\xE5\xAE\x8C\xE6\x88\x90\r\n" + long_line + "\n");
-  const std::string sound_bytes("RIFF\0\x01\xFF", 7);
-  const fs::path sound = Put("src/end.wav", sound_bytes);
+  const fs::path sound = Wav("src/end.wav");
+  const std::string sound_bytes = ReadFileBytes(sound);
   const TMadePuzzle puzzle = Puzzle();
   const fs::path base = Path("new/folder/cat");
 
   WritePuzzleSet(puzzle, base, {.start_txt = text, .end_wav = sound});
 
   EXPECT_EQ(ReadFileBytes(Path("new/folder/cat.koi")),
-            "*\r\n\x95\x5C\x8E\x86.txt\r\nend.wav\r\n*\r\n");
-  EXPECT_EQ(ReadFileBytes(Path("new/folder/\xE8\xA1\xA8\xE7\xB4\x99.txt")),
+            "*\r\ncat-start.txt\r\ncat-end.wav\r\n*\r\n");
+  EXPECT_EQ(ReadFileBytes(Path("new/folder/cat-start.txt")),
             "\x8A\xAE\x90\xAC\r\na" + Repeat(kHiraganaACp932, 127) + "\n");
-  EXPECT_EQ(ReadFileBytes(Path("new/folder/end.wav")), sound_bytes);
+  EXPECT_EQ(ReadFileBytes(Path("new/folder/cat-end.wav")), sound_bytes);
 
   TBoard board;
   ReadDataFile(Path("new/folder/cat.kod"), board);
@@ -81,8 +92,8 @@ TEST_F(PuzzleSetTest, WritesTheThreeFilesAndBringsTheEventsIntoANewFolder) {
 }
 
 TEST_F(PuzzleSetTest, ASoundAlreadyInTheFolderMayServeBothEvents) {
-  const std::string sound_bytes = "RIFF-ding";
-  const fs::path sound = Put("out/ding.wav", sound_bytes);
+  const fs::path sound = Wav("out/ding.wav");
+  const std::string sound_bytes = ReadFileBytes(sound);
   WritePuzzleSet(Puzzle(), Path("out/cat"), {.start_wav = sound, .end_wav = sound});
   EXPECT_EQ(ReadFileBytes(Path("out/cat.koi")), "ding.wav\r\n*\r\nding.wav\r\n*\r\n");
   EXPECT_EQ(ReadFileBytes(sound), sound_bytes);
@@ -90,7 +101,7 @@ TEST_F(PuzzleSetTest, ASoundAlreadyInTheFolderMayServeBothEvents) {
 
 TEST_F(PuzzleSetTest, WithoutEventsNoEventFileRemains) {
   Put("cat.koi", "old.wav\r\n");
-  WritePuzzleSet(Puzzle(), Path("cat"));
+  WritePuzzleSet(Puzzle(), Path("cat"), {}, TExistingSet::Replace);
   EXPECT_TRUE(fs::exists(Path("cat.kod")));
   EXPECT_TRUE(fs::exists(Path("cat.kog")));
   EXPECT_FALSE(fs::exists(Path("cat.koi")));
@@ -106,22 +117,90 @@ TEST_F(PuzzleSetTest, RefusedEventsLeaveNothingWritten) {
   };
   const Case cases[] = {
       {"missing sound", {.start_wav = Path("none.wav")}},
+      {"text as sound", {.start_wav = Put("notes.txt", "not a sound")}},
+      {"cut-off sound", {.end_wav = Put("cut.wav", ReadFileBytes(Wav("whole.wav")).substr(0, 20))}},
       {"missing text", {.end_txt = Path("none.txt")}},
       {"a folder as sound", {.end_wav = folder}},
       {"emoji", {.start_txt = Put("emoji.txt", "\xF0\x9F\x98\x80")}},
       {"not UTF-8", {.end_txt = Put("latin1.txt", "caf\xE9")}},
       {"line of 256 bytes", {.end_txt = Put("long.txt", Repeat(kHiraganaA, 128))}},
-      {"name read as no event", {.end_wav = Put("*x.wav", "RIFF")}},
-      {"name with a backslash", {.end_wav = Put("a\\b.wav", "RIFF")}},
-      {"two files of one name",
-       {.start_wav = Put("one/a.wav", "RIFF1"), .end_wav = Put("two/a.wav", "RIFF2")}},
-      {"text in the set's folder", {.start_txt = Put("out/memo.txt", "hello")}},
+      // Sounds in the set's folder keep their names, so these names would stand in the .koi.
+      {"name read as no event", {.end_wav = Wav("out/*x.wav")}},
+      {"name with a backslash", {.end_wav = Wav("out/a\\b.wav")}},
+      {"sound and text of one copy name",
+       {.start_wav = Wav("snd/hello"), .start_txt = Put("txt/hello", "hello")}},
+      {"text under its copy's name", {.start_txt = Put("out/cat-start.txt", "hello")}},
   };
   for (const Case& c : cases) {
     EXPECT_THROW(WritePuzzleSet(Puzzle(), Path("out/cat"), c.events), EMakeFileError) << c.what;
     EXPECT_FALSE(fs::exists(Path("out/cat.kod"))) << c.what;
   }
   EXPECT_NO_THROW(WritePuzzleSet(Puzzle(), Path("out/cat"), {.end_txt = good_text}));
+}
+
+TEST_F(PuzzleSetTest, ASecondSetInTheSameFolderLeavesTheFirstWhole) {
+  const fs::path first_text = Put("a/start.txt", "first");
+  const fs::path second_text = Put("b/start.txt", "second");
+  const fs::path first_sound = Wav("a/end.wav", 100);
+  const fs::path second_sound = Wav("b/end.wav", 200);
+  WritePuzzleSet(Puzzle(), Path("out/one"), {.start_txt = first_text, .end_wav = first_sound});
+  WritePuzzleSet(Puzzle(), Path("out/two"), {.start_txt = second_text, .end_wav = second_sound});
+
+  TEventNames names;
+  ReadEventFile(Path("out/one.koi"), names);
+  EXPECT_EQ(ReadFileBytes(Path("out") / names.start_txt), "first");
+  EXPECT_EQ(ReadFileBytes(Path("out") / names.end_wav), ReadFileBytes(first_sound));
+  ReadEventFile(Path("out/two.koi"), names);
+  EXPECT_EQ(ReadFileBytes(Path("out") / names.start_txt), "second");
+  EXPECT_EQ(ReadFileBytes(Path("out") / names.end_wav), ReadFileBytes(second_sound));
+}
+
+TEST_F(PuzzleSetTest, AnExistingSetIsReplacedOnlyWhenAsked) {
+  const fs::path text = Put("src/memo.txt", "new");
+  // What stands in the way: the set in any case of its names, or a file a copy would overwrite.
+  for (const std::string in_the_way : {"cat.kod", "CAT.KOG", "Cat.Koi", "cat-end.txt"}) {
+    fs::remove_all(Path("out"));
+    Put("out/" + in_the_way, "old");
+    try {
+      WritePuzzleSet(Puzzle(), Path("out/cat"), {.end_txt = text});
+      ADD_FAILURE() << in_the_way << " was replaced";
+    } catch (const EMakeFileError& error) {
+      EXPECT_TRUE(std::string(error.what()).find("--force") != std::string::npos) << error.what();
+    }
+    EXPECT_EQ(ReadFileBytes(Path("out/" + in_the_way)), "old") << in_the_way;
+    EXPECT_EQ(fs::exists(Path("out/cat.kod")), in_the_way == "cat.kod") << in_the_way;
+
+    WritePuzzleSet(Puzzle(), Path("out/cat"), {.end_txt = text}, TExistingSet::Replace);
+    // The game would find the old files under other cases beside the new ones.
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(Path("out")))
+      left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"cat-end.txt", "cat.kod", "cat.kog", "cat.koi"}))
+        << in_the_way;
+    EXPECT_EQ(ReadFileBytes(Path("out/cat-end.txt")), "new") << in_the_way;
+  }
+}
+
+TEST_F(PuzzleSetTest, ASoundTheGameCannotDecodeIsRefusedWithItsReason) {
+  const fs::path notes = Put("notes.txt", "not a sound");
+  try {
+    WritePuzzleSet(Puzzle(), Path("out/cat"), {.start_wav = notes});
+    ADD_FAILURE() << "a text was taken as a sound";
+  } catch (const EMakeFileError& error) {
+    const std::string message = error.what();
+    EXPECT_TRUE(message.find("notes.txt' cannot be played by the game: ") != std::string::npos)
+        << message;
+    EXPECT_FALSE(message.ends_with(": ")) << message;
+  }
+  // Every WAV flavour the game plays is taken.
+  for (const int format : {SF_FORMAT_PCM_U8, SF_FORMAT_IMA_ADPCM, SF_FORMAT_ULAW}) {
+    const fs::path sound = Path("flavour.wav");
+    test::WriteSineFile(sound, SF_FORMAT_WAV | format, {});
+    EXPECT_NO_THROW(
+        WritePuzzleSet(Puzzle(), Path("out/cat"), {.end_wav = sound}, TExistingSet::Replace))
+        << format;
+  }
 }
 
 TEST(SetFilePath, AddsTheExtensionOrReplacesOneOfTheSets) {

@@ -1,0 +1,123 @@
+// Renaming CP932 file names to UTF-8: what is renamed, what is left and why, and a second run.
+#include "tools/namefix.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <map>
+
+#include "tests/platform/rawnames.h"
+#include "tools/filebytes.h"
+#include "tools/makeerrors.h"
+
+namespace kova {
+namespace {
+
+namespace fs = std::filesystem;
+using Outcome = TNameFix::Outcome;
+
+// Every entry of the folder, with each file's bytes ("/" for a folder).
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    contents[entry.path().filename().string()] =
+        entry.is_directory() ? "/" : ReadFileBytes(entry.path());
+  }
+  return contents;
+}
+
+class NameFixTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    const std::string at = Folder().string() + "/";
+    for (const auto& [name, bytes] : kMade) {
+      if (bytes == "/") {
+        ASSERT_TRUE(test::MakeRawFolder(at + name)) << name;
+      } else {
+        ASSERT_TRUE(test::MakeRawFile(at + name, bytes)) << name;
+      }
+    }
+    // Inside a renamed folder nothing is looked at.
+    ASSERT_TRUE(test::MakeRawFile(at + "\x83T\x83\x45\x83\x93\x83h/\x8A\xAE\x90\xAC.WAV", "in"));
+  }
+  // Qt cannot name what is not UTF-8, so it cannot remove the raw names itself.
+  void TearDown() override { fs::remove_all(Folder()); }
+
+  fs::path Folder() const { return dir_.path().toStdString(); }
+
+  // A mix of UTF-8, CP932 and undecodable names; ≒ twice, as NEC and as JIS wrote it. They
+  // are looked at in the order of their bytes.
+  const std::map<std::string, std::string> kMade = {
+      {"完成.wav", "utf8"},
+      {"\x83p\x83Y\x83\x8B.kod", "kod"},  // パズル.kod
+      {"\x83p\x83Y\x83\x8B.KOG", "kog"},
+      {"\x83T\x83\x45\x83\x93\x83h", "/"},  // サウンド
+      {"\x8A\xAE\x90\xAC.wav", "taken"},    // 完成.wav exists
+      {"\x81\xE0.txt", "jis"},
+      {"\x87\x90.txt", "nec"},
+      {"\xFF\xFE.bin", "neither"},
+  };
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(NameFixTest, RenamesCp932NamesAndLeavesTheRest) {
+  const std::vector<TNameFix> fixes = FixCp932Names(Folder(), false);
+
+  std::vector<std::pair<std::string, Outcome>> outcomes;
+  for (const TNameFix& fix : fixes) outcomes.emplace_back(fix.to, fix.outcome);
+  EXPECT_EQ(outcomes, (std::vector<std::pair<std::string, Outcome>>{
+                          {"≒.txt", Outcome::Renamed},
+                          {"サウンド", Outcome::Renamed},
+                          {"パズル.KOG", Outcome::Renamed},
+                          {"パズル.kod", Outcome::Renamed},
+                          {"≒.txt", Outcome::Refused},
+                          {"完成.wav", Outcome::Refused},
+                          {"", Outcome::Undecodable},
+                      }));
+  EXPECT_EQ(Contents(Folder()), (std::map<std::string, std::string>{
+                                    {"完成.wav", "utf8"},
+                                    {"パズル.kod", "kod"},
+                                    {"パズル.KOG", "kog"},
+                                    {"サウンド", "/"},
+                                    {"\x8A\xAE\x90\xAC.wav", "taken"},
+                                    {"≒.txt", "jis"},
+                                    {"\x87\x90.txt", "nec"},
+                                    {"\xFF\xFE.bin", "neither"},
+                                }));
+  EXPECT_EQ(Contents(Folder() / "サウンド"),
+            (std::map<std::string, std::string>{{"\x8A\xAE\x90\xAC.WAV", "in"}}));
+
+  // A second run renames nothing more: what is left is left for the same reasons.
+  const auto after_first = Contents(Folder());
+  std::vector<Outcome> second;
+  for (const TNameFix& fix : FixCp932Names(Folder(), false)) second.push_back(fix.outcome);
+  EXPECT_EQ(second,
+            (std::vector<Outcome>{Outcome::Refused, Outcome::Refused, Outcome::Undecodable}));
+  EXPECT_EQ(Contents(Folder()), after_first);
+}
+
+TEST_F(NameFixTest, ADryRunTellsTheSameAndRenamesNothing) {
+  const auto before = Contents(Folder());
+  std::vector<Outcome> outcomes;
+  for (const TNameFix& fix : FixCp932Names(Folder(), true)) outcomes.push_back(fix.outcome);
+  EXPECT_EQ(outcomes,
+            (std::vector<Outcome>{Outcome::WouldRename, Outcome::WouldRename, Outcome::WouldRename,
+                                  Outcome::WouldRename, Outcome::Refused, Outcome::Refused,
+                                  Outcome::Undecodable}));
+  EXPECT_EQ(Contents(Folder()), before);
+}
+
+TEST(NameFix, LinesShowRawBytesEscaped) {
+  EXPECT_EQ(NameFixLine({"\x83p.kod", "パ.kod", Outcome::Renamed, {}}),
+            "renamed '\\x83p.kod' to 'パ.kod'");
+  EXPECT_EQ(NameFixLine({"\xFF", "", Outcome::Undecodable, {}}),
+            "left '\\xFF': its name is neither UTF-8 nor CP932");
+  EXPECT_EQ(NameFixLine({"\x8A\xAE", "完", Outcome::Refused, {}}),
+            "left '\\x8A\\xAE': '完' already exists");
+  EXPECT_THROW(FixCp932Names("/no/such/folder", true), EMakeFileError);
+}
+
+}  // namespace
+}  // namespace kova
