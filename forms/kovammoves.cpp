@@ -1,5 +1,6 @@
 // The two moves of play, whichever input asked for them: turning a part and swapping two parts.
 #include "core/board.h"
+#include "forms/gamekeeper.h"
 #include "forms/kovam.h"
 #include "forms/kovamem.h"
 #include "imaging/cellrect.h"
@@ -25,6 +26,7 @@ QRect TfrmKOVAM::CellRect(std::int16_t cell) { return CellRectOf(Board.CellSquar
 void TfrmKOVAM::TurnPart(std::int16_t cell) {
   Board.TurnCell(cell);
   PictureBuffers.DrawCell(Image1->Canvas(), cell, Board.part_no[cell], Board.part_dir[cell]);
+  GameStateChanged();
   if (Board.IsSolved()) RunFinishEvents();
 }
 
@@ -41,6 +43,7 @@ void TfrmKOVAM::SwapParts(std::int16_t from, std::int16_t to) {
   board.Changed(CellRect(from));
   board.Changed(CellRect(to));
   Board.SwapCells(from, to);
+  GameStateChanged();
   if (Board.IsSolved()) RunFinishEvents();
 }
 

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "forms/formlook.h"
+#include "forms/gamekeeper.h"
 #include "forms/kovaabt.h"
 #include "forms/kovam.h"
 #include "forms/kovamem.h"
@@ -21,8 +22,9 @@ void PreferXWayland() {
   }
 }
 
-// The data file named on the command line, if any: the desktop opens puzzles this way.
-QString PuzzleArgument(const QApplication& app) {
+// The data file named on the command line, if any: the desktop opens puzzles this way. A named
+// puzzle goes before --continue.
+QString PuzzleArgument(const QApplication& app, bool& continuing) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("KOVA100, a picture-tile puzzle"));
   parser.addHelpOption();
@@ -30,7 +32,11 @@ QString PuzzleArgument(const QApplication& app) {
   parser.addPositionalArgument(QStringLiteral("puzzle"),
                                QStringLiteral("a puzzle data file (.kod) to open"),
                                QStringLiteral("[puzzle.kod]"));
+  const QCommandLineOption continue_option(QStringLiteral("continue"),
+                                           QStringLiteral("continue the last game where it ended"));
+  parser.addOption(continue_option);
   parser.process(app);
+  continuing = parser.isSet(continue_option);
   const QStringList arguments = parser.positionalArguments();
   return arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).absoluteFilePath();
 }
@@ -41,7 +47,8 @@ int main(int argc, char* argv[]) {
   PreferXWayland();
   QApplication app(argc, argv);
   QApplication::setApplicationVersion(QStringLiteral("1.00"));
-  const QString puzzle = PuzzleArgument(app);
+  bool continuing = false;
+  const QString puzzle = PuzzleArgument(app, continuing);
   app.setWindowIcon(kova::ProgramIconPixmap());
 
   kova::TfrmKOVAM main_window;
@@ -52,10 +59,13 @@ int main(int argc, char* argv[]) {
   kova::dlgMemo = &message_dialog;
 
   main_window.show();
+  kova::KeepGameState();
   if (!puzzle.isEmpty()) {
     // Once the loop runs, so the start events find the window on the screen.
     QTimer::singleShot(0, &main_window,
                        [&main_window, &puzzle] { main_window.LoadPuzzle(puzzle.toStdString()); });
+  } else if (continuing) {
+    QTimer::singleShot(0, &main_window, [&main_window] { main_window.ContinueLastGame(); });
   }
   return QApplication::exec();
 }
