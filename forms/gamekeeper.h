@@ -9,11 +9,10 @@ namespace kova {
 void KeepGameState();
 // After every successful load: from now on the state file follows this puzzle.
 void GameStateLoaded(const std::filesystem::path& data_file);
-// After every change of the cells in play. Cheap: the write waits for the event loop, and the
-// changes made before it come in one write. A change that solves the board writes at once, since
-// the finish events that follow hold the event loop.
+// After every change of the cells in play. Cheap: a copy of the board goes to a writer thread,
+// which writes the newest copy it has; copies that come while it writes are coalesced.
 void GameStateChanged();
-// Writes a waiting state now; the program's end calls it too.
+// Returns once the last state handed over is on disk; the program's end calls it too.
 void FlushGameState();
 
 }  // namespace kova

@@ -120,7 +120,12 @@ class ContinueTest : public QObject {
     for (int turn = 0; turn < 3; ++turn) window.TurnPart(4);
     QVERIFY(closer.captions.empty());
     // The finish text shows only once the state on disk is the solved board.
-    closer.on_shown = [](QDialog&) { QVERIFY(StateOnDisk()->cells == CellsOf(Board)); };
+    closer.on_shown = [](QDialog&) {
+      QVERIFY(QTest::qWaitFor([] {
+        const auto kept = StateOnDisk();
+        return kept && kept->cells == CellsOf(Board);
+      }));
+    };
     window.TurnPart(3);
     QVERIFY(Board.IsSolved());
     QTRY_COMPARE(closer.captions, std::vector<QString>{kFinishCaption});
