@@ -46,11 +46,16 @@ if ! validation=$(desktop-file-validate "$desktop" 2>&1) || [ -n "$validation" ]
   fail "kova100.desktop does not validate: $validation"
 fi
 # The menu entry must start the installed program with its icon and offer it for the puzzle type.
-desktop_key() { sed -n "s/^$1=//p" "$desktop"; }
+# A key of one group of the file: the entry itself, or an action's group when one is named.
+desktop_key() { sed -n "/^\[${2:-Desktop Entry}\]/,/^\[/s/^$1=//p" "$desktop"; }
 [ "$(desktop_key Exec)" = "kova100 %f" ] || fail "Exec is '$(desktop_key Exec)'"
 [ "$(desktop_key Icon)" = "kova100" ] || fail "Icon is '$(desktop_key Icon)'"
 [ "$(desktop_key MimeType)" = "application/x-kova100-puzzle;" ] ||
   fail "MimeType is '$(desktop_key MimeType)'"
+# Its action continues the last game.
+[ "$(desktop_key Actions)" = "continue;" ] || fail "Actions is '$(desktop_key Actions)'"
+[ "$(desktop_key Exec 'Desktop Action continue')" = "kova100 --continue" ] ||
+  fail "the continue action runs '$(desktop_key Exec 'Desktop Action continue')'"
 
 # The id is the desktop file's name, which is not a reverse domain name.
 appstreamcli validate --no-net --override cid-desktopapp-is-not-rdns=info "$metainfo" >/dev/null ||
