@@ -58,4 +58,10 @@ class EBoardRefused : public EKovaError {
   using EKovaError::EKovaError;
 };
 
+// The last game cannot be continued: no state, a damaged one, or its puzzle set not as it was.
+class EGameStateError : public EKovaError {
+ public:
+  using EKovaError::EKovaError;
+};
+
 }  // namespace kova

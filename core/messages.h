@@ -26,6 +26,14 @@ inline constexpr char kNoSoundOutput[] = "サウンド出力デバイスがあ�
 // A data file whose board cannot be played.
 inline constexpr char kBoardRefused[] = "パズルの大きさが不正です";
 
+// Continuing the last game: no state kept, a damaged state, its puzzle set gone or changed.
+inline constexpr char kNoLastGame[] = "続きから遊べるゲームの記録がありません";
+inline constexpr char kLastGameDamaged[] = "前回のゲームの記録が壊れているため、続きから遊べません";
+inline constexpr char kLastPuzzleMissing[] =
+    "前回のパズルのファイルが見つからないため、続きから遊べません";
+inline constexpr char kLastPuzzleChanged[] =
+    "前回のパズルのファイルが変更されているため、続きから遊べません";
+
 // "I/O エラー (n)" for any other file error; n is the system's error number.
 std::string IoError(int error_code);
 // "'line' は整数ではありません"; the line is given as read (CP932 bytes) and decoded here.

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 
 #include "core/movehistory.h"
 #include "forms/frameplace.h"
@@ -62,6 +63,9 @@ class TfrmKOVAM : public QMainWindow {
   // Loads the puzzle set of this data file, as the open command does after its dialog. A load
   // that fails reports why and leaves the game in progress as it was.
   void LoadPuzzle(const std::filesystem::path& data_file);
+  // Reopens the game the state file holds, every cell as it was, without the start events. When
+  // there is none, or it or its puzzle set is not as it was, reports why and changes nothing.
+  void ContinueLastGame();
 
   // The board's pointer handlers; positions are in the sending control's own coordinates.
   void Image1MouseDown(Qt::MouseButton button, int x, int y);
@@ -131,12 +135,22 @@ class TfrmKOVAM : public QMainWindow {
   void HideKeyCursor();
   // A new puzzle: no cursor, no carry by keys, no peek, an empty history.
   void ResetKeyPlay();
+  // The load's reading and showing, then what follows it on success; any failure is reported.
+  void OpenPuzzle(const std::filesystem::path& data_file, const std::function<void()>& then);
 
   QWidget* client_ = nullptr;
   TFramePlace place_;
   TKeyCarry key_carry_{[this] { PutDown(); }};
   bool peeking_ = false;
 };
+
+// The three files of the puzzle set that a data file names, as the load looks for them.
+struct TSetFiles {
+  std::filesystem::path data_file;
+  std::filesystem::path event_file;
+  std::filesystem::path picture_file;
+};
+TSetFiles SetFilesOf(const std::filesystem::path& data_file);
 
 // The main window of the running game.
 extern TfrmKOVAM* frmKOVAM;

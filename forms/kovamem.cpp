@@ -130,6 +130,11 @@ void RunStartEvents() {
   ReadyFinishSound();
 }
 
+void ReadyFinishEvents() {
+  end_wav_ready = false;
+  ReadyFinishSound();
+}
+
 void RunFinishEvents() {
   PlayFinishSound();
   ShowFinishText();

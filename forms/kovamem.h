@@ -32,6 +32,8 @@ extern std::filesystem::path EventFolder;
 
 // The last step of every successful load.
 void RunStartEvents();
+// In place of the start events when a game is continued: only the finish sound is made ready.
+void ReadyFinishEvents();
 // Runs each time a change leaves the board solved.
 void RunFinishEvents();
 

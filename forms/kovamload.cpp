@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QRegion>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "core/eventnames.h"
 #include "core/filenames.h"
 #include "core/puzzlefiles.h"
+#include "forms/gamekeeper.h"
 #include "forms/kovam.h"
 #include "forms/kovamem.h"
 #include "forms/settings.h"
@@ -55,18 +57,14 @@ struct TStagedPuzzle {
 TStagedPuzzle StagePuzzle(const std::filesystem::path& data_file) {
   TStagedPuzzle staged;
   staged.board = Board;
-  const std::string name = data_file.string();
-  ReadDataFile(data_file, staged.board);
-  const std::filesystem::path event_file =
-      ExistingIgnoringCase(ChangeFileExt(name, kEventFileExt, NameSyntax::Host));
-  if (FileExists(event_file)) ReadEventFile(event_file, staged.names);
-  const std::filesystem::path picture_file =
-      ExistingIgnoringCase(ChangeFileExt(name, kPictureFileExt, NameSyntax::Host));
+  const TSetFiles files = SetFilesOf(data_file);
+  ReadDataFile(files.data_file, staged.board);
+  if (FileExists(files.event_file)) ReadEventFile(files.event_file, staged.names);
   const TBoard& board = staged.board;
   staged.buffers.CreateBuffers(board.parts_num, board.parts_step);
   const int side = board.parts_num * board.parts_step;
   staged.stored_bmp.SetSize(side, side);
-  staged.stored_bmp.LoadFromFile(picture_file);
+  staged.stored_bmp.LoadFromFile(files.picture_file);
   for (std::int16_t k = 1; k <= board.parts_total; ++k) {
     staged.buffers.RebuildCell(staged.stored_bmp, k, board.part_no[k], board.part_dir[k]);
   }
@@ -100,6 +98,12 @@ std::int16_t NextLoadCount(std::int16_t count) {
 
 }  // namespace
 
+TSetFiles SetFilesOf(const std::filesystem::path& data_file) {
+  const std::string name = data_file.string();
+  return {data_file, ExistingIgnoringCase(ChangeFileExt(name, kEventFileExt, NameSyntax::Host)),
+          ExistingIgnoringCase(ChangeFileExt(name, kPictureFileExt, NameSyntax::Host))};
+}
+
 void TfrmKOVAM::mnuKOOpenClick() {
   dlgKoLoad->setDirectory(QString::fromStdString(Settings.KoDir));
   const int result = ShowModal(*dlgKoLoad);
@@ -112,6 +116,14 @@ void TfrmKOVAM::mnuKOOpenClick() {
 }
 
 void TfrmKOVAM::LoadPuzzle(const std::filesystem::path& data_file) {
+  OpenPuzzle(data_file, [&] {
+    GameStateLoaded(data_file);
+    RunStartEvents();
+  });
+}
+
+void TfrmKOVAM::OpenPuzzle(const std::filesystem::path& data_file,
+                           const std::function<void()>& then) {
   Guarded([&] {
     {
       const TBusyCursor busy;
@@ -133,7 +145,7 @@ void TfrmKOVAM::LoadPuzzle(const std::filesystem::path& data_file) {
       ResetKeyPlay();
       EventFolder = folder;
     }
-    RunStartEvents();
+    then();
   });
 }
 

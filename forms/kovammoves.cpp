@@ -5,6 +5,7 @@
 
 #include "core/board.h"
 #include "core/movehistory.h"
+#include "forms/gamekeeper.h"
 #include "forms/kovam.h"
 #include "forms/kovamem.h"
 #include "imaging/cellrect.h"
@@ -79,6 +80,7 @@ void TfrmKOVAM::PutCells(const TCellStates& states) {
 
 // Every change of the board ends here, once its cells are redrawn.
 void TfrmKOVAM::MoveDone() {
+  GameStateChanged();
   if (Board.IsSolved()) RunFinishEvents();
 }
 

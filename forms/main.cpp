@@ -7,6 +7,7 @@
 
 #include "core/utf8.h"
 #include "forms/formlook.h"
+#include "forms/gamekeeper.h"
 #include "forms/kovaabt.h"
 #include "forms/kovam.h"
 #include "forms/kovamem.h"
@@ -31,8 +32,9 @@ QStringList ArgumentsAsGiven(int argc, char* argv[]) {
   return arguments;
 }
 
-// The data file named on the command line, if any: the desktop opens puzzles this way.
-std::filesystem::path PuzzleArgument(int argc, char* argv[]) {
+// The data file named on the command line, if any: the desktop opens puzzles this way. A named
+// puzzle goes before --continue.
+std::filesystem::path PuzzleArgument(int argc, char* argv[], bool& continuing) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("KOVA100, a picture-tile puzzle"));
   parser.addHelpOption();
@@ -40,7 +42,11 @@ std::filesystem::path PuzzleArgument(int argc, char* argv[]) {
   parser.addPositionalArgument(QStringLiteral("puzzle"),
                                QStringLiteral("a puzzle data file (.kod) to open"),
                                QStringLiteral("[puzzle.kod]"));
+  const QCommandLineOption continue_option(QStringLiteral("continue"),
+                                           QStringLiteral("continue the last game where it ended"));
+  parser.addOption(continue_option);
   parser.process(ArgumentsAsGiven(argc, argv));
+  continuing = parser.isSet(continue_option);
   const QStringList arguments = parser.positionalArguments();
   if (arguments.isEmpty()) return {};
   const std::string bytes = kova::ArgumentBytes(arguments.first().toStdU16String());
@@ -54,7 +60,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationVersion(QStringLiteral("1.00"));
   // After QApplication has taken its own options out of argv.
-  const std::filesystem::path puzzle = PuzzleArgument(argc, argv);
+  bool continuing = false;
+  const std::filesystem::path puzzle = PuzzleArgument(argc, argv, continuing);
   app.setWindowIcon(kova::ProgramIconPixmap());
 
   kova::TfrmKOVAM main_window;
@@ -65,10 +72,13 @@ int main(int argc, char* argv[]) {
   kova::dlgMemo = &message_dialog;
 
   main_window.show();
+  kova::KeepGameState();
   if (!puzzle.empty()) {
     // Once the loop runs, so the start events find the window on the screen.
     QTimer::singleShot(0, &main_window,
                        [&main_window, &puzzle] { main_window.LoadPuzzle(puzzle); });
+  } else if (continuing) {
+    QTimer::singleShot(0, &main_window, [&main_window] { main_window.ContinueLastGame(); });
   }
   return QApplication::exec();
 }

@@ -1,4 +1,5 @@
-// The real game in a real X session: load through the menu, turn, swap, solve, exit.
+// The real game in a real X session: load through the menu, turn, swap, solve, exit; then continue
+// the game in later runs, whichever way the run before ended.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -21,6 +22,7 @@ constexpr int kPartsStep = 48;
 constexpr uint32_t kSeed = 1234;
 constexpr int kSettleMs = 5000;
 constexpr int kPollMs = 100;
+constexpr int kFirstStartSide = 240;
 const QString kMainTitle = QStringLiteral("パズル 『KOVA100』 zerorovav");
 const QString kOpenTitle = QStringLiteral("パズルファイルの読み込み");
 const QString kFinishTitle = QStringLiteral("完成おめでとう！");
@@ -68,10 +70,13 @@ class EndToEndTest : public QObject {
   void initTestCase();
   void cleanupTestCase();
   void playsAPuzzleFromMenuToSolution();
+  void continuesWhereTheLastRunEnded();
 
  private:
   void MakeSet();
-  void StartGame();
+  void StartGame(const QStringList& arguments = {});
+  // Ends the game at once, as a crash or a kill would.
+  void KillGame();
   void LoadThroughMenu();
   // Waits until the screen shows this board; remembers where.
   bool WaitForBoard(const QImage& board);
@@ -80,6 +85,7 @@ class EndToEndTest : public QObject {
   void Swap(int from, int to);
   void ExpectBoard(const char* what);
   QString ClipboardText() const;
+  qsizetype MainTitleWindows() const;
 
   std::optional<TDesktop> desktop_;
   QTemporaryDir work_;
@@ -129,16 +135,22 @@ void EndToEndTest::MakeSet() {
   puzzle_path_ = folder + QStringLiteral("/e2e.kod");
 }
 
-void EndToEndTest::StartGame() {
+void EndToEndTest::StartGame(const QStringList& arguments) {
   config_home_ = work_.filePath(QStringLiteral("config"));
   QProcessEnvironment environment = desktop_->Environment();
   environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config_home_);
+  environment.insert(QStringLiteral("XDG_STATE_HOME"), work_.filePath(QStringLiteral("state")));
   game_.setProcessEnvironment(environment);
   game_.setProcessChannelMode(QProcess::ForwardedChannels);
-  game_.start(QStringLiteral(KOVA100_BINARY), {});
+  game_.start(QStringLiteral(KOVA100_BINARY), arguments);
   QVERIFY(game_.waitForStarted());
   window_ = desktop_->WaitForWindow(kMainTitle);
   QVERIFY2(!window_.isEmpty(), "the main window did not appear");
+}
+
+void EndToEndTest::KillGame() {
+  game_.kill();
+  QVERIFY(game_.waitForFinished(kSettleMs));
 }
 
 void EndToEndTest::LoadThroughMenu() {
@@ -210,6 +222,12 @@ QString EndToEndTest::ClipboardText() const {
   return QString::fromUtf8(xclip.readAllStandardOutput());
 }
 
+qsizetype EndToEndTest::MainTitleWindows() const {
+  const QString ids = desktop_->XDoTool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                         QStringLiteral("--name"), kMainTitle});
+  return ids.isEmpty() ? 0 : ids.split(QLatin1Char('\n')).size();
+}
+
 void EndToEndTest::playsAPuzzleFromMenuToSolution() {
   LoadThroughMenu();
   if (QTest::currentTestFailed()) return;
@@ -272,6 +290,57 @@ void EndToEndTest::playsAPuzzleFromMenuToSolution() {
            qPrintable(settings));
   QVERIFY2(settings.contains(QStringLiteral("BmpDir=") + config_home_ + QStringLiteral("/kova100")),
            qPrintable(settings));
+}
+
+void EndToEndTest::continuesWhereTheLastRunEnded() {
+  const QStringList continuing{QStringLiteral("--continue")};
+  // The last run ended through the exit command on the solved board.
+  StartGame(continuing);
+  if (QTest::currentTestFailed()) return;
+  QVERIFY2(WaitForBoard(puzzle_.solved), "the exit command's last board did not come back");
+
+  Swap(1, 2);
+  ExpectBoard("the continued board does not take a swap");
+  if (QTest::currentTestFailed()) return;
+  KillGame();
+  StartGame(continuing);
+  if (QTest::currentTestFailed()) return;
+  ExpectBoard("a kill right after a swap lost it");
+  if (QTest::currentTestFailed()) return;
+
+  Turn(5);
+  ExpectBoard("the continued board does not take a turn");
+  if (QTest::currentTestFailed()) return;
+  desktop_->XDoTool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window_});
+  desktop_->XDoTool({QStringLiteral("key"), QStringLiteral("alt+F4")});
+  QVERIFY2(game_.waitForFinished(kSettleMs), "the close box did not end the game");
+  StartGame(continuing);
+  if (QTest::currentTestFailed()) return;
+  ExpectBoard("the close box lost the last turn");
+  if (QTest::currentTestFailed()) return;
+  KillGame();
+
+  // A picture changed since: the game says so and starts as a first start does.
+  QFile picture(QFileInfo(puzzle_path_).path() + QStringLiteral("/e2e.kog"));
+  QVERIFY(picture.open(QIODevice::ReadWrite));
+  QVERIFY(picture.seek(picture.size() - 1));
+  char last = 0;
+  QVERIFY(picture.getChar(&last));
+  QVERIFY(picture.seek(picture.size() - 1));
+  QVERIFY(picture.putChar(static_cast<char>(last ^ 0x55)));
+  picture.close();
+  StartGame(continuing);
+  if (QTest::currentTestFailed()) return;
+  // The report, a second window with the game's title, waits in front; its words are the forms
+  // tests' to check. OK closes it.
+  QTRY_COMPARE_WITH_TIMEOUT(MainTitleWindows(), 2, kSettleMs);
+  desktop_->XDoTool({QStringLiteral("key"), QStringLiteral("Return")});
+  QTRY_COMPARE_WITH_TIMEOUT(MainTitleWindows(), 1, kSettleMs);
+  window_ = desktop_->WaitForWindow(kMainTitle);
+  QCOMPARE(desktop_->WindowGeometry(window_).width(), kFirstStartSide);
+  QVERIFY2(!Find(desktop_->Screenshot(), puzzle_.scrambled.copy(0, 0, kPartsStep, kPartsStep)),
+           "a board shows after a refused continue");
+  KillGame();
 }
 
 }  // namespace kova::e2e

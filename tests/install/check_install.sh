@@ -57,18 +57,23 @@ if ! validation=$(desktop-file-validate "$desktop" 2>&1) || [ -n "$validation" ]
   fail "$app_id.desktop does not validate: $validation"
 fi
 # The menu entry must start the installed program with its icon and offer it for the puzzle type.
-desktop_key() { sed -n "1,/^\[Desktop Action/s/^$1=//p" "$desktop"; }
+# A key of one group of the file: the entry itself, or an action's group when one is named.
+desktop_key() { sed -n "/^\[${2:-Desktop Entry}\]/,/^\[/s/^$1=//p" "$desktop"; }
 [ "$(desktop_key Exec)" = "kova100 %f" ] || fail "Exec is '$(desktop_key Exec)'"
 [ "$(desktop_key Icon)" = "$app_id" ] || fail "Icon is '$(desktop_key Icon)'"
 [ "$(desktop_key MimeType)" = "application/x-kova100-puzzle;" ] ||
   fail "MimeType is '$(desktop_key MimeType)'"
 # Its action opens a sample that this very install put in place.
 sample=$prefix/$datadir/kova100/samples/sunset.kod
-action_exec=$(sed -n '/^\[Desktop Action play-sample\]/,/^\[/s/^Exec=//p' "$desktop")
+action_exec=$(desktop_key Exec 'Desktop Action play-sample')
 [ "$action_exec" = "kova100 \"$sample\"" ] || fail "the sample action runs '$action_exec'"
 for extension in kod koi kog; do
   [ -s "${sample%.kod}.$extension" ] || fail "the sample's .$extension file is not installed"
 done
+# Its other action continues the last game.
+[ "$(desktop_key Actions)" = "play-sample;continue;" ] || fail "Actions is '$(desktop_key Actions)'"
+[ "$(desktop_key Exec 'Desktop Action continue')" = "kova100 --continue" ] ||
+  fail "the continue action runs '$(desktop_key Exec 'Desktop Action continue')'"
 
 if ! validation=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1); then
   fail "$app_id.metainfo.xml does not validate: $validation"

@@ -1,0 +1,93 @@
+// The state file kept current during play: each change hands a copy of the board to a writer
+// thread, so neither a move nor the event loop ever waits for the disk.
+#include "forms/gamekeeper.h"
+
+#include <QCoreApplication>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/board.h"
+#include "core/gamestate.h"
+#include "forms/kovam.h"
+#include "platform/latestjob.h"
+#include "platform/statefile.h"
+
+namespace kova {
+
+namespace {
+
+// Touched only by the writer's jobs, one after another.
+struct TDigestCache {
+  std::uint64_t load = 0;
+  std::string digest;
+};
+
+struct TKeeper {
+  bool keeping = false;
+  // Counts the loads, so a set loaded again is digested again: its bytes may have changed.
+  std::uint64_t load = 0;
+  std::filesystem::path data_file;
+  std::filesystem::path state_file;
+  std::shared_ptr<TDigestCache> digests = std::make_shared<TDigestCache>();
+  std::unique_ptr<TLatestJob> writer;
+};
+
+TKeeper keeper;
+
+TGameState CurrentState() {
+  TGameState state;
+  state.data_file = keeper.data_file.string();
+  state.parts_num = Board.parts_num;
+  state.parts_step = Board.parts_step;
+  state.cells.reserve(static_cast<std::size_t>(Board.parts_total));
+  for (std::int16_t k = 1; k <= Board.parts_total; ++k) {
+    state.cells.push_back({Board.part_no[k], Board.part_dir[k]});
+  }
+  return state;
+}
+
+// The digest reads the whole set once per load, on the writer's thread, off the load's path.
+void WriteState(TGameState& state, std::uint64_t load, const std::filesystem::path& state_file,
+                TDigestCache& cache) {
+  if (cache.load != load) {
+    const TSetFiles files = SetFilesOf(state.data_file);
+    cache.digest = FilesDigest({files.data_file, files.event_file, files.picture_file});
+    cache.load = load;
+  }
+  state.files_digest = cache.digest;
+  // A state that cannot be written leaves the last one in place; play goes on.
+  static_cast<void>(WriteStateFile(state_file, FormatGameState(state)));
+}
+
+}  // namespace
+
+void KeepGameState() {
+  if (keeper.keeping) return;
+  keeper.keeping = true;
+  keeper.writer = std::make_unique<TLatestJob>();
+  QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, FlushGameState);
+}
+
+void GameStateLoaded(const std::filesystem::path& data_file) {
+  if (!keeper.keeping) return;
+  ++keeper.load;
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(data_file, error);
+  keeper.data_file = error ? data_file : absolute;
+  keeper.state_file = GameStateFile();
+  GameStateChanged();
+}
+
+void GameStateChanged() {
+  if (!keeper.keeping || keeper.load == 0) return;
+  keeper.writer->Post(
+      [state = CurrentState(), load = keeper.load, state_file = keeper.state_file,
+       digests = keeper.digests]() mutable { WriteState(state, load, state_file, *digests); });
+}
+
+void FlushGameState() {
+  if (keeper.writer) keeper.writer->Finish();
+}
+
+}  // namespace kova

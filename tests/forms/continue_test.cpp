@@ -1,0 +1,218 @@
+// Continuing the last game: the state kept during play, read back by a fresh window, and every
+// reason it cannot be continued, each leaving the first start and the state file as they were.
+#include <QTest>
+
+#include "core/gamestate.h"
+#include "core/messages.h"
+#include "forms/gamekeeper.h"
+#include "platform/statefile.h"
+#include "tests/forms/playfixture.h"
+
+using namespace kova;
+using namespace kova::test;
+
+namespace {
+
+constexpr std::int16_t kParts = 2;
+constexpr std::int16_t kStep = 32;
+constexpr int kFirstSide = 240;
+const QString kStartCaption = QStringLiteral("このパズルについて");
+const QString kFinishCaption = QStringLiteral("完成おめでとう！");
+
+// Two moves from solved and one more: cells 1 and 2 swapped, cell 3 a quarter clockwise.
+TMadePuzzle NearlySolved() {
+  TBoard board = SolvedBoard(kParts, kStep);
+  board.SwapCells(1, 2);
+  board.part_dir[3] = 4;
+  return PuzzleOf(board);
+}
+
+QByteArray FileBytes(const std::filesystem::path& path) {
+  QFile file(QString::fromStdString(path.string()));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void SetFileBytes(const std::filesystem::path& path, const QByteArray& bytes) {
+  QFile file(QString::fromStdString(path.string()));
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(bytes);
+}
+
+std::vector<TKeptCell> CellsOf(const TBoard& board) {
+  std::vector<TKeptCell> cells;
+  for (std::int16_t k = 1; k <= board.parts_total; ++k) {
+    cells.push_back({board.part_no[k], board.part_dir[k]});
+  }
+  return cells;
+}
+
+std::optional<TGameState> StateOnDisk() {
+  return ParseGameState(FileBytes(GameStateFile()).toStdString());
+}
+
+bool FirstStart(TfrmKOVAM& window) {
+  return !window.Image1->isVisible() && window.ClientWidth() == kFirstSide &&
+         window.ClientHeight() == kFirstSide && Board.load_count == 0;
+}
+
+}  // namespace
+
+class ContinueTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void init() {
+    QVERIFY(state_home_.emplace().isValid());
+    qputenv("XDG_STATE_HOME", state_home_->path().toUtf8());
+    QVERIFY(sets_.emplace().isValid());
+    const auto start_text = WriteText(*sets_, QStringLiteral("start.txt"), "はじめ");
+    const auto end_text = WriteText(*sets_, QStringLiteral("end.txt"), "おわり");
+    puzzle_ = NearlySolved();
+    data_file_ = WriteSet(*sets_, QStringLiteral("near"), puzzle_,
+                          {.start_txt = start_text, .end_txt = end_text});
+    KeepGameState();
+  }
+
+  void cleanup() {
+    qunsetenv("XDG_STATE_HOME");
+    state_home_.reset();
+    sets_.reset();
+  }
+
+  void playIsKeptAndContinuedWithoutStartEvents() {
+    std::vector<TKeptCell> played;
+    QImage pixels;
+    {
+      TGame game;
+      QVERIFY(game.Shown());
+      const TModalCloser closer;
+      game.Window().LoadPuzzle(data_file_);
+      QTRY_VERIFY(StateOnDisk().has_value());
+      QCOMPARE(StateOnDisk()->cells, CellsOf(Board));
+
+      TPointer pointer(game.Window());
+      pointer.Click(Qt::RightButton, CellCentre(4));
+      pointer.Press(Qt::LeftButton, CellCentre(1));
+      pointer.Move(CellCentre(3));
+      pointer.Release(Qt::LeftButton, CellCentre(3));
+      played = CellsOf(Board);
+      QTRY_COMPARE(StateOnDisk()->cells, played);
+      pixels = BoardPixels(game.Window());
+      QCOMPARE(closer.captions, std::vector<QString>{kStartCaption});
+    }
+
+    TGame game;
+    QVERIFY(game.Shown());
+    TModalCloser closer;
+    game.Window().ContinueLastGame();
+    QVERIFY(reports.empty());
+    QVERIFY(closer.captions.empty());
+    QCOMPARE(CellsOf(Board), played);
+    QCOMPARE(BoardPixels(game.Window()), pixels);
+    QCOMPARE(BoardPixels(game.Window()), Expected(puzzle_));
+    QVERIFY(game.Window().Image1->isVisible());
+    QCOMPARE(Board.load_count, 1);
+
+    // Cells 1 and 3 swapped back leave cells 1 and 2 to swap, then a turn of 4 and one of 3.
+    TfrmKOVAM& window = game.Window();
+    window.SwapParts(1, 3);
+    window.SwapParts(1, 2);
+    for (int turn = 0; turn < 3; ++turn) window.TurnPart(4);
+    QVERIFY(closer.captions.empty());
+    // The finish text shows only once the state on disk is the solved board.
+    closer.on_shown = [](QDialog&) {
+      QVERIFY(QTest::qWaitFor([] {
+        const auto kept = StateOnDisk();
+        return kept && kept->cells == CellsOf(Board);
+      }));
+    };
+    window.TurnPart(3);
+    QVERIFY(Board.IsSolved());
+    QTRY_COMPARE(closer.captions, std::vector<QString>{kFinishCaption});
+  }
+
+  void cannotContinue_data() {
+    QTest::addColumn<int>("spoil");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no state file") << 0 << QString::fromUtf8(msg::kNoLastGame);
+    QTest::newRow("a byte of the state changed") << 1 << QString::fromUtf8(msg::kLastGameDamaged);
+    QTest::newRow("the state cut short") << 2 << QString::fromUtf8(msg::kLastGameDamaged);
+    QTest::newRow("a folder in the state file's place")
+        << 3 << QString::fromUtf8(msg::kLastGameDamaged);
+    QTest::newRow("a pixel of the picture changed")
+        << 4 << QString::fromUtf8(msg::kLastPuzzleChanged);
+    QTest::newRow("the event file changed") << 5 << QString::fromUtf8(msg::kLastPuzzleChanged);
+    QTest::newRow("the data file gone") << 6 << QString::fromUtf8(msg::kLastPuzzleMissing);
+    QTest::newRow("the picture file gone") << 7 << QString::fromUtf8(msg::kLastPuzzleMissing);
+  }
+
+  void cannotContinue() {
+    QFETCH(int, spoil);
+    QFETCH(QString, message);
+    {
+      TGame game;
+      const TModalCloser closer;
+      game.Window().LoadPuzzle(data_file_);
+      game.Window().TurnPart(4);
+      FlushGameState();
+    }
+    const std::filesystem::path state = GameStateFile();
+    const TSetFiles files = SetFilesOf(data_file_);
+    QByteArray bytes = FileBytes(state);
+    switch (spoil) {
+      case 0:
+        std::filesystem::remove(state);
+        bytes.clear();
+        break;
+      case 1:
+        bytes[bytes.indexOf("cells") + 6] = '3';
+        break;
+      case 2:
+        bytes.chop(5);
+        break;
+      case 3:
+        std::filesystem::remove(state);
+        std::filesystem::create_directory(state);
+        bytes.clear();
+        break;
+      case 4: {
+        QByteArray picture = FileBytes(files.picture_file);
+        picture[picture.size() - 1] = static_cast<char>(picture.back() ^ 0x10);
+        SetFileBytes(files.picture_file, picture);
+        break;
+      }
+      case 5:
+        SetFileBytes(files.event_file, FileBytes(files.event_file) + "\r\n");
+        break;
+      case 6:
+        std::filesystem::remove(files.data_file);
+        break;
+      case 7:
+        std::filesystem::remove(files.picture_file);
+        break;
+    }
+    if (spoil == 1 || spoil == 2) SetFileBytes(state, bytes);
+
+    TGame game;
+    QVERIFY(game.Shown());
+    const TModalCloser closer;
+    game.Window().ContinueLastGame();
+    QCoreApplication::processEvents();
+    QCOMPARE(reports.size(), std::size_t{1});
+    QCOMPARE(reports.front().text, message + QStringLiteral("。"));
+    QVERIFY(closer.captions.empty());
+    QVERIFY(FirstStart(game.Window()));
+    // Nothing is written over what was there, damaged or not.
+    QCOMPARE(FileBytes(state), bytes);
+    QCOMPARE(std::filesystem::exists(state), spoil != 0);
+  }
+
+ private:
+  std::optional<QTemporaryDir> state_home_;
+  std::optional<QTemporaryDir> sets_;
+  TMadePuzzle puzzle_;
+  std::filesystem::path data_file_;
+};
+
+QTEST_MAIN(ContinueTest)
+#include "continue_test.moc"
