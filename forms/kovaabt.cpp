@@ -54,8 +54,7 @@ TdlgKoAbout::TdlgKoAbout() : TDialogForm(kClientSize, kBackground, &ScreenCentre
   Panel1->SetBevelOuter(TPanel::TBevel::Lowered);
   Panel1->SetColor(QColor(kPanelColour));
 
-  OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                             QString::fromUtf8(kOkText), this);
+  OKButton = new QPushButton(QString::fromUtf8(kOkText), this);
   OKButton->setGeometry(kOkButtonRect);
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -71,6 +70,14 @@ TdlgKoAbout::TdlgKoAbout() : TDialogForm(kClientSize, kBackground, &ScreenCentre
   Comments = MakeLabel(Panel1, kCommentsRect, kComments);
 
   OKButton->setFocus();
+}
+
+void TdlgKoAbout::showEvent(QShowEvent* event) {
+  if (!icon_set_) {
+    OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    icon_set_ = true;
+  }
+  TDialogForm::showEvent(event);
 }
 
 }  // namespace kova

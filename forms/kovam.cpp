@@ -62,7 +62,6 @@ TfrmKOVAM::TfrmKOVAM()
   CreateMenu();
   CreateControls();
   BindMouse();
-  CreateOpenDialog();
   if (!Application.MainForm) Application.MainForm = this;
   setAcceptDrops(true);
   FormCreate();

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "forms/frameplace.h"
+#include "platform/madeonuse.h"
 #include "platform/mediaplayer.h"
 #include "platform/timage.h"
 #include "platform/tpanel.h"
@@ -27,7 +28,8 @@ class TfrmKOVAM : public QMainWindow {
   TImage* Image3 = nullptr;
   TPanel* Panel1 = nullptr;
   TMediaPlayer MediaPlayer1;
-  QFileDialog* dlgKoLoad = nullptr;
+  // Made at the first load through it, a child of the window.
+  TMadeOnUse<QFileDialog> dlgKoLoad{[this] { CreateOpenDialog(); }};
 
   QMenu* mnuMenu = nullptr;
   QAction* mnuKOOpen = nullptr;
