@@ -5,7 +5,7 @@
 
 // The icon is compiled in: read from its picture in memory, it needs no image reader, whose first
 // use scans the image format plugins.
-#include "resources/icons/kova100.xpm"
+#include "../resources/icons/kova100.xpm"
 
 namespace kova {
 
