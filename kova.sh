@@ -200,7 +200,13 @@ case "${1:-}" in
   bench)
     install_packages "${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
     build default build
-    for b in build/bench/*_bench; do QT_QPA_PLATFORM=offscreen "$b"; done
+    # Each benchmark ends with its figures against their targets; the whole table closes the run.
+    log=$(mktemp /tmp/kova-bench.XXXXXX)
+    for b in build/bench/*_bench; do QT_QPA_PLATFORM=offscreen "$b" | tee -a "$log"; done
+    echo
+    echo "Figures against their targets:"
+    grep -E ': (PASS|MISS)$' "$log" || true
+    rm -f "$log"
     ;;
   *)
     echo "usage: $0 play [puzzle.kod] | test | bench | fuzz [seconds]" >&2

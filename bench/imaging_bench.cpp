@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/targets.h"
 #include "imaging/picturebuffers.h"
 #include "imaging/pixelcopy.h"
 #include "platform/tbitmap.h"
@@ -18,6 +19,10 @@ constexpr std::int16_t kParts = 10;
 constexpr std::int16_t kStep = 100;
 constexpr int kSide = kParts * kStep;
 constexpr std::int16_t kCells = kParts * kParts;
+constexpr int kRepetitions = 7;
+constexpr int kTurnCodes = 4;
+// The rebuild may take this much longer than a plain copy of the same picture.
+constexpr double kRebuildTarget = 1.5;
 
 TBitmap Picture() {
   TBitmap picture(kSide, kSide);
@@ -33,9 +38,11 @@ double Fastest(const std::vector<double>& runs) {
   return *std::min_element(runs.begin(), runs.end());
 }
 
-// Every cell holds another cell's part, the four codes taking turns.
+// Every cell holds another cell's part, turned: codes 2 to 4 take turns.
 std::int16_t PartOf(std::int16_t cell) { return static_cast<std::int16_t>(kCells + 1 - cell); }
-std::int16_t CodeOf(std::int16_t cell) { return static_cast<std::int16_t>(cell % 4 + 1); }
+std::int16_t CodeOf(std::int16_t cell) {
+  return static_cast<std::int16_t>(cell % (kTurnCodes - 1) + 2);
+}
 
 void BM_RebuildLargestBoard(benchmark::State& state) {
   const TBitmap stored = Picture();
@@ -46,7 +53,11 @@ void BM_RebuildLargestBoard(benchmark::State& state) {
     benchmark::DoNotOptimize(buffers.whole_bmp()->Image().constBits());
   }
 }
-BENCHMARK(BM_RebuildLargestBoard)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_RebuildLargestBoard)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", Fastest);
 
 void BM_MakeTile(benchmark::State& state) {
   const auto code = static_cast<std::int16_t>(state.range(0));
@@ -75,10 +86,20 @@ void BM_PlainCopyOfThePicture(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainCopyOfThePicture)
     ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
     ->ComputeStatistics("min", Fastest);
 
 }  // namespace
 
 }  // namespace kova
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  kova::bench::TTargetReporter reporter;
+  kova::bench::RunWithTargets(argc, argv, reporter);
+  kova::bench::PrintRatio("rebuild of the largest board, every cell turned, vs a plain copy",
+                          reporter.Time("BM_RebuildLargestBoard_median"),
+                          reporter.Time("BM_PlainCopyOfThePicture_median"), "us",
+                          kova::kRebuildTarget);
+  return 0;
+}

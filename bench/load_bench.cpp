@@ -6,25 +6,26 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <vector>
 
+#include "bench/largestpuzzle.h"
+#include "bench/targets.h"
 #include "core/board.h"
 #include "forms/kovam.h"
 #include "imaging/picturebuffers.h"
 #include "platform/tbitmap.h"
-#include "tools/puzzlemaker.h"
-#include "tools/puzzleset.h"
 
 namespace kova {
 
 namespace {
 
-constexpr int kParts = 10;
-constexpr int kStep = 100;
-constexpr int kSide = kParts * kStep;
-constexpr std::uint32_t kSeed = 7;
-constexpr int kTurnCodes = 4;
+using bench::kLargestParts;
+using bench::kLargestStep;
+using bench::TLargestPuzzle;
+
+constexpr int kRepetitions = 7;
+// The whole load may take this much longer than decoding its picture.
+constexpr double kLoadTarget = 1.2;
 // Cells whose parts the swap exchanges, back and forth.
 constexpr std::int16_t kSwapFrom = 12;
 constexpr std::int16_t kSwapTo = 89;
@@ -34,45 +35,13 @@ double Fastest(const std::vector<double>& runs) {
   return *std::min_element(runs.begin(), runs.end());
 }
 
-QImage Picture() {
-  QImage picture(kSide, kSide, QImage::Format_RGB32);
-  for (int y = 0; y < kSide; ++y) {
-    auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-    for (int x = 0; x < kSide; ++x) row[x] = qRgb(x & 0xFF, y & 0xFF, (x ^ y) & 0xFF);
-  }
-  return picture;
-}
-
-// The largest board with every cell turned, written without an event file, so no start event runs.
-class TLargestPuzzle {
- public:
-  TLargestPuzzle() {
-    TMadePuzzle puzzle = MakePuzzle(Picture(), {kParts, kStep, kSeed});
-    for (int k = 1; k <= puzzle.board.parts_total; ++k) {
-      puzzle.board.part_dir[k] = static_cast<std::int16_t>(k % (kTurnCodes - 1) + 2);
-    }
-    puzzle.scrambled = RenderScrambled(puzzle.solved, puzzle.board);
-    const std::filesystem::path base = dir_.filePath(QStringLiteral("largest")).toStdString();
-    WritePuzzleSet(puzzle, base);
-    data_file_ = SetFilePath(base, ".kod");
-    picture_file_ = SetFilePath(base, ".kog");
-  }
-
-  const std::filesystem::path& DataFile() const { return data_file_; }
-  const std::filesystem::path& PictureFile() const { return picture_file_; }
-
- private:
-  QTemporaryDir dir_;
-  std::filesystem::path data_file_;
-  std::filesystem::path picture_file_;
-};
-
 // Made by RunBenchmarks once the application exists.
 const TLargestPuzzle* largest = nullptr;
 TfrmKOVAM* window = nullptr;
 
 QPoint CellCentre(std::int16_t cell) {
-  return {(cell - 1) % kParts * kStep + kStep / 2, (cell - 1) / kParts * kStep + kStep / 2};
+  return {(cell - 1) % kLargestParts * kLargestStep + kLargestStep / 2,
+          (cell - 1) / kLargestParts * kLargestStep + kLargestStep / 2};
 }
 
 void BM_DecodePicture(benchmark::State& state) {
@@ -82,7 +51,11 @@ void BM_DecodePicture(benchmark::State& state) {
     benchmark::DoNotOptimize(picture.Image().constBits());
   }
 }
-BENCHMARK(BM_DecodePicture)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_DecodePicture)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", Fastest);
 
 void BM_LoadPuzzle(benchmark::State& state) {
   for (auto _ : state) {
@@ -91,7 +64,11 @@ void BM_LoadPuzzle(benchmark::State& state) {
   }
   state.counters["load_count"] = Board.load_count;
 }
-BENCHMARK(BM_LoadPuzzle)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_LoadPuzzle)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", Fastest);
 
 void BM_TurnOnePart(benchmark::State& state) {
   const QPoint at = CellCentre(kSwapFrom);
@@ -122,9 +99,11 @@ void RunBenchmarks(int& argc, char** argv) {
   frmKOVAM = &main_window;
   window = &main_window;
   main_window.LoadPuzzle(puzzle.DataFile());
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  bench::TTargetReporter reporter;
+  bench::RunWithTargets(argc, argv, reporter);
+  bench::PrintRatio("whole load of the largest puzzle, every cell turned, vs decoding its picture",
+                    reporter.Time("BM_LoadPuzzle_median"), reporter.Time("BM_DecodePicture_median"),
+                    "ms", kLoadTarget);
   PictureBuffers.FreeBuffers();
   frmKOVAM = nullptr;
 }

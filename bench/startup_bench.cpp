@@ -1,5 +1,6 @@
-// Start-up to a mapped window, and peak memory, of the game against a small GTK puzzle game, each
-// spawned on a private X desktop.
+// Start-up to a mapped window, and peak memory, of the game against a bare Qt window with its title
+// and menu and against a small GTK puzzle game, each spawned on a private X desktop; and the
+// game's peak memory once it has loaded the largest puzzle.
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
 
@@ -19,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include "bench/largestpuzzle.h"
+#include "bench/targets.h"
 #include "tests/e2e/desktop.h"
 
 namespace kova {
@@ -28,8 +31,9 @@ namespace {
 // Sixteen shifts rows of picture tiles, the nearest of Tatham's puzzles to ours.
 constexpr char kGtkPuzzle[] = "/usr/games/sgt-sixteen";
 constexpr char kGtkPuzzleTitle[] = "Sixteen";
+// The bare window has the game's title: only one of them runs at a time.
 constexpr char kGameTitle[] = "KOVA100";
-constexpr int kIterations = 5;
+constexpr int kRepetitions = 5;
 constexpr auto kPoll = std::chrono::milliseconds(1);
 constexpr auto kShowTimeout = std::chrono::seconds(15);
 // Lets the first frame be drawn before the peak is read, so both programs pay for it.
@@ -39,6 +43,19 @@ constexpr int kKillTimeoutMs = 5000;
 constexpr std::uint32_t kClientListLongs = 1024;
 constexpr std::uint32_t kNameLongs = 256;
 constexpr double kKibPerMib = 1024.0;
+constexpr double kBytesPerMib = 1024.0 * 1024.0;
+constexpr double kBytesPerPixel = 4;
+// The board surface, a side of pixels.
+constexpr double kSurfaceSide = 1010;
+// Start-up may take this much longer than the bare window's, and at most as long as the GTK game's.
+constexpr double kStartUpTarget = 1.1;
+constexpr double kGtkTarget = 1.0;
+// Peak memory at start may exceed the bare window's by this much.
+constexpr double kStartMemoryTarget = 3.0;
+// After the largest load: the board surface, the solved picture and one more picture of its size.
+constexpr double kLoadedMemoryTarget =
+    (kSurfaceSide * kSurfaceSide + 2.0 * bench::kLargestSide * bench::kLargestSide) *
+    kBytesPerPixel / kBytesPerMib;
 
 // Replies from xcb are malloc'ed and freed by the caller.
 struct TFree {
@@ -65,10 +82,13 @@ class TWindowWatch {
 
   bool Connected() const { return xcb_connection_has_error(connection_) == 0; }
 
-  // Whether a window the window manager manages, with `title` in its name, is mapped.
-  bool IsShown(const QByteArray& title) const {
+  // Whether a window the window manager manages, with `title` in its name, is mapped and at
+  // least this wide.
+  bool IsShown(const QByteArray& title, int min_width = 0) const {
     for (const xcb_window_t window : ClientList()) {
-      if (Name(window).contains(title) && IsViewable(window)) return true;
+      if (Name(window).contains(title) && IsViewable(window) && Width(window) >= min_width) {
+        return true;
+      }
     }
     return false;
   }
@@ -104,6 +124,12 @@ class TWindowWatch {
             xcb_get_property_value_length(reply.get())};
   }
 
+  int Width(xcb_window_t window) const {
+    const TReply<xcb_get_geometry_reply_t> reply(
+        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+    return reply ? reply->width : 0;
+  }
+
   bool IsViewable(xcb_window_t window) const {
     const TReply<xcb_get_window_attributes_reply_t> reply(xcb_get_window_attributes_reply(
         connection_, xcb_get_window_attributes(connection_, window), nullptr));
@@ -121,9 +147,9 @@ class TWindowWatch {
 const e2e::TDesktop* desktop = nullptr;
 const TWindowWatch* watch = nullptr;
 
-bool WaitUntilShown(const QByteArray& title, bool shown) {
+bool WaitUntilShown(const QByteArray& title, bool shown, int min_width = 0) {
   const auto deadline = std::chrono::steady_clock::now() + kShowTimeout;
-  while (watch->IsShown(title) != shown) {
+  while (watch->IsShown(title, min_width) != shown) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(kPoll);
   }
@@ -147,8 +173,11 @@ void StopProgram(QProcess& program) {
   program.waitForFinished(kKillTimeoutMs);
 }
 
-// Spawns `path` until its window titled `title` is mapped, each time with settings of its own.
-void BM_StartUp(benchmark::State& state, const char* path, const char* title) {
+// Spawns `path` with `arguments` until its window titled `title` is mapped at least `min_width`
+// wide, each time with settings of its own; the time is to that moment, the peak is read once the
+// first frame has been drawn.
+void StartAndMeasure(benchmark::State& state, const char* path, const char* title,
+                     const QStringList& arguments, int min_width) {
   if (!desktop->Ready() || !watch->Connected()) {
     state.SkipWithError("Xvfb and openbox did not start");
     return;
@@ -167,8 +196,8 @@ void BM_StartUp(benchmark::State& state, const char* path, const char* title) {
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 
     const auto spawned = std::chrono::steady_clock::now();
-    program.start(QString::fromUtf8(path), {});
-    const bool shown = WaitUntilShown(title, true);
+    program.start(QString::fromUtf8(path), arguments);
+    const bool shown = WaitUntilShown(title, true, min_width);
     state.SetIterationTime(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - spawned).count());
 
@@ -189,14 +218,59 @@ void BM_StartUp(benchmark::State& state, const char* path, const char* title) {
   state.counters["peak_MiB"] =
       benchmark::Counter(peak_kib_total / kKibPerMib, benchmark::Counter::kAvgIterations);
 }
+
+void BM_StartUp(benchmark::State& state, const char* path, const char* title) {
+  StartAndMeasure(state, path, title, {}, 0);
+}
+BENCHMARK_CAPTURE(BM_StartUp, bare_qt_window, BARE_WINDOW_BINARY, kGameTitle)
+    ->Iterations(1)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StartUp, kova100, KOVA100_BINARY, kGameTitle)
-    ->Iterations(kIterations)
+    ->Iterations(1)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StartUp, gtk_sixteen, kGtkPuzzle, kGtkPuzzleTitle)
-    ->Iterations(kIterations)
+    ->Iterations(1)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// Made by RunBenchmarks for the whole run.
+const bench::TLargestPuzzle* largest = nullptr;
+
+// The game started on the largest puzzle: its window is the board's width once the load is done.
+void BM_StartUpLoadingTheLargest(benchmark::State& state) {
+  StartAndMeasure(state, KOVA100_BINARY, kGameTitle,
+                  {QString::fromStdString(largest->DataFile().string())}, bench::kLargestSide);
+}
+BENCHMARK(BM_StartUpLoadingTheLargest)
+    ->Iterations(1)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void PrintTargets(const bench::TTargetReporter& reporter) {
+  const auto time = [&](const char* name) { return reporter.Time(std::string(name) + "_median"); };
+  const auto peak = [&](const char* name) {
+    return reporter.Counter(std::string(name) + "_median", "peak_MiB");
+  };
+  bench::PrintRatio("start-up to a visible window vs a bare Qt window", time("BM_StartUp/kova100"),
+                    time("BM_StartUp/bare_qt_window"), "ms", kStartUpTarget);
+  bench::PrintRatio("start-up to a visible window vs the GTK game", time("BM_StartUp/kova100"),
+                    time("BM_StartUp/gtk_sixteen"), "ms", kGtkTarget);
+  bench::PrintExcess("peak memory at start vs a bare Qt window", peak("BM_StartUp/kova100"),
+                     peak("BM_StartUp/bare_qt_window"), "MiB", kStartMemoryTarget);
+  bench::PrintExcess("peak memory after loading the largest puzzle vs at start",
+                     peak("BM_StartUpLoadingTheLargest"), peak("BM_StartUp/kova100"), "MiB",
+                     kLoadedMemoryTarget);
+}
 
 }  // namespace
 
@@ -206,9 +280,12 @@ void RunBenchmarks(int& argc, char** argv) {
   desktop = &private_desktop;
   const TWindowWatch window_watch(private_desktop.Display());
   watch = &window_watch;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  const bench::TLargestPuzzle largest_puzzle;
+  largest = &largest_puzzle;
+  bench::TTargetReporter reporter;
+  bench::RunWithTargets(argc, argv, reporter);
+  PrintTargets(reporter);
+  largest = nullptr;
   watch = nullptr;
   desktop = nullptr;
 }

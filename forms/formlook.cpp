@@ -3,14 +3,17 @@
 
 #include <QApplication>
 
+// The icon is compiled in: read from its picture in memory, it needs no image reader, whose first
+// use scans the image format plugins.
+#include "../resources/icons/kova100.xpm"
+
 namespace kova {
 
 namespace {
-constexpr char kIconResource[] = ":/icons/kova100.xpm";
 constexpr int kSystemFontPixels = 13;
 }  // namespace
 
-QPixmap ProgramIconPixmap() { return QPixmap(QString::fromUtf8(kIconResource)); }
+QPixmap ProgramIconPixmap() { return QPixmap(kova100_xpm); }
 
 QFont SystemFont() {
   QFont font = QApplication::font();

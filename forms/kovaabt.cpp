@@ -57,8 +57,7 @@ TdlgKoAbout::TdlgKoAbout() : TDialogForm(kClientSize, kBackground, &ScreenCentre
   Panel1->SetBevelOuter(TPanel::TBevel::Lowered);
   Panel1->SetColor(QColor(kPanelColour));
 
-  OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                             QString::fromUtf8(kOkText), this);
+  OKButton = new QPushButton(QString::fromUtf8(kOkText), this);
   OKButton->setGeometry(kOkButtonRect);
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -75,6 +74,14 @@ TdlgKoAbout::TdlgKoAbout() : TDialogForm(kClientSize, kBackground, &ScreenCentre
   Comments->setToolTip(QString::fromUtf8(kLicence));
 
   OKButton->setFocus();
+}
+
+void TdlgKoAbout::showEvent(QShowEvent* event) {
+  if (!icon_set_) {
+    OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    icon_set_ = true;
+  }
+  TDialogForm::showEvent(event);
 }
 
 }  // namespace kova

@@ -21,6 +21,14 @@ class TdlgKoAbout : public TDialogForm {
   QLabel* Version = nullptr;
   QLabel* Copyright = nullptr;
   QLabel* Comments = nullptr;
+
+ protected:
+  // The OK button's icon comes from the desktop's icon theme, whose lookup is slow: it is fetched
+  // at the first showing rather than at start.
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  bool icon_set_ = false;
 };
 
 // The about box of the running game, made hidden at start.

@@ -64,7 +64,6 @@ TfrmKOVAM::TfrmKOVAM()
   CreateControls();
   CreateKeyControls();
   BindMouse();
-  CreateOpenDialog();
   if (!Application.MainForm) Application.MainForm = this;
   setAcceptDrops(true);
   FormCreate();

@@ -12,6 +12,7 @@
 #include "core/movehistory.h"
 #include "forms/frameplace.h"
 #include "forms/kovamkeys.h"
+#include "platform/madeonuse.h"
 #include "platform/mediaplayer.h"
 #include "platform/timage.h"
 #include "platform/tpanel.h"
@@ -33,7 +34,8 @@ class TfrmKOVAM : public QMainWindow {
   TImage* Image3 = nullptr;
   TPanel* Panel1 = nullptr;
   TMediaPlayer MediaPlayer1;
-  QFileDialog* dlgKoLoad = nullptr;
+  // Made at the first load through it, a child of the window.
+  TMadeOnUse<QFileDialog> dlgKoLoad{[this] { CreateOpenDialog(); }};
   // Keyboard play: the cursor frame over the board (under the marker), and the solved picture
   // over everything while peeking.
   TKeyCursor* KeyCursor = nullptr;

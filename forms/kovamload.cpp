@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/board.h"
 #include "core/eventnames.h"
@@ -46,16 +47,25 @@ class TBusyCursor {
   TBusyCursor& operator=(const TBusyCursor&) = delete;
 };
 
+// The buffers of the set the last load replaced, or of a load that failed: the next load builds
+// in their memory, already in place, instead of faulting in fresh pages.
+TPictureBuffers SpareBuffers;
+
 // Everything a load builds before the game in progress is touched, so a failure leaves it whole.
+// It builds in the spare buffers, and whatever buffers it holds at its end become the spare ones.
 struct TStagedPuzzle {
+  TStagedPuzzle() : buffers(std::move(SpareBuffers)) {}
+  ~TStagedPuzzle() { SpareBuffers = std::move(buffers); }
+  TStagedPuzzle(const TStagedPuzzle&) = delete;
+  TStagedPuzzle& operator=(const TStagedPuzzle&) = delete;
+
   TBoard board;
   TEventNames names;
   TPictureBuffers buffers;
   TBitmap stored_bmp;
 };
 
-TStagedPuzzle StagePuzzle(const std::filesystem::path& data_file) {
-  TStagedPuzzle staged;
+void StagePuzzle(const std::filesystem::path& data_file, TStagedPuzzle& staged) {
   staged.board = Board;
   const TSetFiles files = SetFilesOf(data_file);
   ReadDataFile(files.data_file, staged.board);
@@ -68,7 +78,6 @@ TStagedPuzzle StagePuzzle(const std::filesystem::path& data_file) {
   for (std::int16_t k = 1; k <= board.parts_total; ++k) {
     staged.buffers.RebuildCell(staged.stored_bmp, k, board.part_no[k], board.part_dir[k]);
   }
-  return staged;
 }
 
 // Where the picture has no pixels the board shows blank, as every later redraw of a cell does.
@@ -129,12 +138,13 @@ void TfrmKOVAM::OpenPuzzle(const std::filesystem::path& data_file,
       const TBusyCursor busy;
       const std::string folder = ExtractFilePath(data_file.string(), NameSyntax::Host);
       Settings.KoDir = folder;
-      TStagedPuzzle staged = StagePuzzle(data_file);
+      TStagedPuzzle staged;
+      StagePuzzle(data_file, staged);
 
       Board = staged.board;
       EventNames = std::move(staged.names);
-      // The old buffers go with the move.
-      PictureBuffers = std::move(staged.buffers);
+      // The old buffers stay with the staged set, to be the next load's.
+      std::swap(PictureBuffers, staged.buffers);
       LayoutBoard();
       DrawPicture(Image1->Canvas(), Board.parts_num * Board.parts_step, staged.stored_bmp.Image());
       show();

@@ -35,8 +35,12 @@ void TPictureBuffers::CreateBuffers(std::int16_t parts_num, std::int16_t parts_s
   parts_num_ = parts_num;
   parts_step_ = parts_step;
   const int side = parts_num_ * parts_step_;
-  whole_bmp_ = std::make_unique<TBitmap>(side, side);
-  part_bmp_ = std::make_unique<TBitmap>(parts_step_, parts_step_);
+  if (!Made()) {
+    whole_bmp_ = std::make_unique<TBitmap>();
+    part_bmp_ = std::make_unique<TBitmap>();
+  }
+  whole_bmp_->SetSize(side, side);
+  part_bmp_->SetSize(parts_step_, parts_step_);
   tile_home_.reset();
 }
 

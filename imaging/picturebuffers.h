@@ -24,7 +24,8 @@ class TPictureBuffers {
   TPictureBuffers& operator=(TPictureBuffers&&) noexcept = default;
 
   // Makes whole_bmp N·S pixels square and part_bmp S square, both blank. The three-quarter turn
-  // is one copy here, so it needs no scratch bitmap between two.
+  // is one copy here, so it needs no scratch bitmap between two. Buffers the set still has are
+  // made over in the memory they have when their size stays.
   void CreateBuffers(std::int16_t parts_num, std::int16_t parts_step);
   void FreeBuffers();
 

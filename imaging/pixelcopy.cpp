@@ -124,35 +124,35 @@ class TQuarterTurn {
   // Four source rows of four pixels at a time, turned in registers.
   void Blocks(TSpan i, TSpan j) const {
     for (int row = i.first; row < i.last; row += kBlock) {
-      for (int col = j.first; col < j.last; col += kBlock) {
-        const __m128i r0 = Load(in_ + In(row, col)), r1 = Load(in_ + In(row + 1, col));
-        const __m128i r2 = Load(in_ + In(row + 2, col)), r3 = Load(in_ + In(row + 3, col));
-        const __m128i t0 = _mm_unpacklo_epi32(r0, r1), t1 = _mm_unpacklo_epi32(r2, r3);
-        const __m128i t2 = _mm_unpackhi_epi32(r0, r1), t3 = _mm_unpackhi_epi32(r2, r3);
-        Column(row, col, _mm_unpacklo_epi64(t0, t1));
-        Column(row, col + 1, _mm_unpackhi_epi64(t0, t1));
-        Column(row, col + 2, _mm_unpacklo_epi64(t2, t3));
-        Column(row, col + 3, _mm_unpackhi_epi64(t2, t3));
-      }
+      for (int col = j.first; col < j.last; col += kBlock) Block(row, col);
     }
   }
 #endif
 
  private:
+#ifdef __SSE2__
+  // Clockwise, four pixels of a target row come from the source rows bottom-up: taking the rows
+  // in that order turns the block with no shuffle of its own, and the leftmost lands first.
+  void Block(int row, int col) const {
+    const int first = kClockwise ? row + kBlock - 1 : row;
+    const int step = kClockwise ? -1 : 1;
+    const __m128i r0 = Load(in_ + In(first, col));
+    const __m128i r1 = Load(in_ + In(first + step, col));
+    const __m128i r2 = Load(in_ + In(first + 2 * step, col));
+    const __m128i r3 = Load(in_ + In(first + 3 * step, col));
+    const __m128i t0 = _mm_unpacklo_epi32(r0, r1), t1 = _mm_unpacklo_epi32(r2, r3);
+    const __m128i t2 = _mm_unpackhi_epi32(r0, r1), t3 = _mm_unpackhi_epi32(r2, r3);
+    Store(out_ + Out(first, col), _mm_unpacklo_epi64(t0, t1));
+    Store(out_ + Out(first, col + 1), _mm_unpackhi_epi64(t0, t1));
+    Store(out_ + Out(first, col + 2), _mm_unpacklo_epi64(t2, t3));
+    Store(out_ + Out(first, col + 3), _mm_unpackhi_epi64(t2, t3));
+  }
+#endif
+
   qsizetype In(int row, int col) const { return in_origin_ + row * in_stride_ + col; }
   qsizetype Out(int row, int col) const {
     return out_origin_ + row * out_row_step_ + col * out_col_step_;
   }
-#ifdef __SSE2__
-  // Source column col, rows row to row + 3, as it lands in the target; clockwise it runs leftwards.
-  void Column(int row, int col, __m128i pixels) const {
-    if constexpr (kClockwise) {
-      Store(out_ + Out(row + kBlock - 1, col), Reversed(pixels));
-    } else {
-      Store(out_ + Out(row, col), pixels);
-    }
-  }
-#endif
 
   const QRgb* const in_;
   const qsizetype in_stride_;

@@ -11,15 +11,20 @@
 
 namespace kova {
 
-TMediaPlayer::TMediaPlayer() : TMediaPlayer(std::make_unique<TAudioSinkOutput>()) {}
+TMediaPlayer::TMediaPlayer() = default;
 
 TMediaPlayer::TMediaPlayer(std::unique_ptr<TAudioOutput> output) : output_(std::move(output)) {}
 
 TMediaPlayer::~TMediaPlayer() = default;
 
 void TMediaPlayer::SetOutput(std::unique_ptr<TAudioOutput> output) {
-  output_->Stop();
+  if (output_) output_->Stop();
   output_ = std::move(output);
+}
+
+TAudioOutput& TMediaPlayer::Output() {
+  if (!output_) output_ = std::make_unique<TAudioSinkOutput>();
+  return *output_;
 }
 
 void TMediaPlayer::SetFileName(const std::filesystem::path& name) { file_name_ = name; }
@@ -33,10 +38,10 @@ bool TMediaPlayer::Wait() const { return wait_; }
 void TMediaPlayer::Open() {
   // An open always completes before it returns, so it only uses up its Wait.
   wait_ = false;
-  output_->Stop();
+  Output().Stop();
   sound_.reset();
   TPcmSound sound = DecodeSoundFile(file_name_);
-  output_->CheckFormat(sound.format);
+  Output().CheckFormat(sound.format);
   sound_ = std::move(sound);
 }
 
@@ -45,15 +50,15 @@ void TMediaPlayer::Play() {
   if (!sound_) throw EMCIDeviceError(msg::kNoMciDevice);
   // Without pause or seek, a sound that is not playing lies at its start or at its end, and
   // either way it plays from the start.
-  if (!output_->IsPlaying()) output_->Start(*sound_);
+  if (!Output().IsPlaying()) Output().Start(*sound_);
   if (wait) WaitUntilFinished();
 }
 
 // Timers and repaints go on meanwhile; the player's mouse and keys wait for the sound.
 void TMediaPlayer::WaitUntilFinished() {
-  if (!output_->IsPlaying()) return;
+  if (!Output().IsPlaying()) return;
   QEventLoop loop;
-  QObject::connect(output_.get(), &TAudioOutput::Finished, &loop, &QEventLoop::quit);
+  QObject::connect(&Output(), &TAudioOutput::Finished, &loop, &QEventLoop::quit);
   loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -12,7 +12,8 @@ namespace kova {
 
 class TMediaPlayer {
  public:
-  // Plays on the desktop's default sound output.
+  // Plays on the desktop's default sound output, made at the first sound so that start-up does
+  // not pay for it.
   TMediaPlayer();
   explicit TMediaPlayer(std::unique_ptr<TAudioOutput> output);
   ~TMediaPlayer();
@@ -40,6 +41,7 @@ class TMediaPlayer {
 
  private:
   void WaitUntilFinished();
+  TAudioOutput& Output();
 
   std::unique_ptr<TAudioOutput> output_;
   std::filesystem::path file_name_;

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImageReader>
+#include <algorithm>
 
 #include "core/errors.h"
 #include "core/messages.h"
@@ -18,20 +19,26 @@ namespace {
 
 constexpr qint64 kReadChunk = qint64{1} << 20;
 
-// Reads the whole file, refusing one too large to hold a picture within the decoder's bounds.
+// Reads the whole file, refusing one too large to hold a picture within the decoder's bounds. A
+// regular file is read in one piece of its own size, so its bytes are copied once.
 QByteArray ReadBounded(QFile& file) {
-  if (!file.isSequential() && file.size() > kMaxFileBytes) {
-    throw EInvalidGraphic(msg::kInvalidBitmap);
-  }
-  QByteArray bytes;
-  for (QByteArray chunk = file.read(kReadChunk); !chunk.isEmpty(); chunk = file.read(kReadChunk)) {
+  if (file.size() > kMaxFileBytes) throw EInvalidGraphic(msg::kInvalidBitmap);
+  QByteArray bytes(static_cast<qsizetype>(file.size()), Qt::Uninitialized);
+  const qint64 got = file.read(bytes.data(), bytes.size());
+  bytes.resize(std::max<qint64>(got, 0));
+  // A file that grew since its size was taken is read on to its end, within the bound.
+  while (!file.atEnd()) {
+    const QByteArray chunk = file.read(kReadChunk);
+    if (chunk.isEmpty()) break;
     bytes += chunk;
     if (bytes.size() > kMaxFileBytes) throw EInvalidGraphic(msg::kInvalidBitmap);
   }
   return bytes;
 }
 
-QImage Decode(const QByteArray& bytes) {
+// Decodes into the picture's own memory when it already has the file's size, so a load into a
+// bitmap made at the board's size needs no second picture.
+void Decode(const QByteArray& bytes, QImage& picture) {
   CheckBitmapFile(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                             static_cast<std::size_t>(bytes.size())));
   QBuffer buffer;
@@ -40,9 +47,11 @@ QImage Decode(const QByteArray& bytes) {
   // The limit is the reader's process-wide one; set here so it always matches the header check.
   QImageReader::setAllocationLimit(kMaxPictureMegabytes);
   QImageReader reader(&buffer, "bmp");
-  QImage picture;
-  if (!reader.read(&picture)) throw EInvalidGraphic(msg::kInvalidBitmap);
-  return picture.convertToFormat(kBitmapFormat);
+  if (!reader.read(&picture)) {
+    picture = QImage();
+    throw EInvalidGraphic(msg::kInvalidBitmap);
+  }
+  if (picture.format() != kBitmapFormat) picture.convertTo(kBitmapFormat);
 }
 
 }  // namespace
@@ -50,7 +59,10 @@ QImage Decode(const QByteArray& bytes) {
 TBitmap::TBitmap(int width, int height) { SetSize(width, height); }
 
 void TBitmap::SetSize(int width, int height) {
-  image_ = QImage(width, height, kBitmapFormat);
+  // The same size keeps the memory it has, which is already in place.
+  if (image_.size() != QSize(width, height) || image_.format() != kBitmapFormat) {
+    image_ = QImage(width, height, kBitmapFormat);
+  }
   image_.fill(kBlankPixel);
 }
 
@@ -62,7 +74,11 @@ void TBitmap::LoadFromFile(const std::filesystem::path& name) {
   }
   const QByteArray bytes = ReadBounded(file);
   // An empty file is an empty picture, not a fault.
-  image_ = bytes.isEmpty() ? QImage() : Decode(bytes);
+  if (bytes.isEmpty()) {
+    image_ = QImage();
+    return;
+  }
+  Decode(bytes, image_);
 }
 
 }  // namespace kova

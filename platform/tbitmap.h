@@ -18,10 +18,13 @@ class TBitmap {
 
   int Width() const { return image_.width(); }
   int Height() const { return image_.height(); }
-  // Makes a blank picture of this size; the old pixels are dropped.
+  // Makes a blank picture of this size; the old pixels are dropped. At the size it has, it keeps
+  // its memory.
   void SetSize(int width, int height);
 
-  // Replaces picture and size with the file's. Throws EFOpenError or EInvalidGraphic.
+  // Replaces picture and size with the file's, into the memory it has when the sizes agree.
+  // Throws EFOpenError or EInvalidGraphic; a file refused by its header leaves the bitmap as it
+  // was, one the decoder gives up on leaves it empty.
   void LoadFromFile(const std::filesystem::path& name);
 
   QImage& Image() { return image_; }

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cstring>
 
 #include "platform/tbitmap.h"
 
@@ -31,10 +32,15 @@ void TCanvas::Draw(int x, int y, const QImage& picture) {
   QImage& surface = Surface();
   const QRect target = QRect(QPoint(x, y), picture.size()) & surface.rect();
   if (target.isEmpty()) return;
-  {
-    QPainter painter(&surface);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(target.topLeft(), picture, target.translated(-x, -y));
+  // Row by row in the surface's own format: a painter costs more to set up than a load's picture
+  // takes to copy.
+  const QImage source =
+      picture.format() == kBitmapFormat ? picture : picture.convertToFormat(kBitmapFormat);
+  const auto row_bytes = static_cast<std::size_t>(target.width()) * sizeof(QRgb);
+  for (int row = target.top(); row <= target.bottom(); ++row) {
+    std::memcpy(reinterpret_cast<QRgb*>(surface.scanLine(row)) + target.left(),
+                reinterpret_cast<const QRgb*>(source.constScanLine(row - y)) + (target.left() - x),
+                row_bytes);
   }
   Changed(target);
 }

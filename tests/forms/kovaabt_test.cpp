@@ -1,6 +1,7 @@
 // The about box: centred at its first showing, then where it was left; Enter closes it.
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -55,6 +56,21 @@ class KovaabtTest : public QObject {
       box.OKButton->click();
     });
     QCOMPARE(ShowAndClose(box, press_enter).corner, moved);
+  }
+
+  // The icon is fetched at the first showing; it is there while the box shows, then and later.
+  void okButtonShowsTheStylesIcon() {
+    TdlgKoAbout box;
+    const QIcon expected = box.style()->standardIcon(QStyle::SP_DialogOkButton);
+    QVERIFY(!expected.isNull());
+    for (int showing = 0; showing < 2; ++showing) {
+      bool had_icon = false;
+      ShowAndClose(box, [&] {
+        had_icon = box.OKButton->icon().pixmap(16).toImage() == expected.pixmap(16).toImage();
+        box.OKButton->click();
+      });
+      QVERIFY(had_icon);
+    }
   }
 
   // The contact line has no room left for the licence, so the line carries it as its tip; every

@@ -93,6 +93,36 @@ class TPixelCopyTest : public QObject {
     }
   }
 
+  // Squares of many blocks each way, with and without a remainder, placed at odd offsets inside
+  // pictures whose rows are longer than the square's.
+  void LargeSquaresLandWhereTheirTurnSays_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("step");
+    for (int kind = 0; kind < static_cast<int>(std::size(kCopies)); ++kind) {
+      for (const int step : {1, 37, 64, 101}) {
+        QTest::addRow("%s S %d", kCopies[kind].name, step) << kind << step;
+      }
+    }
+  }
+  void LargeSquaresLandWhereTheirTurnSays() {
+    QFETCH(int, kind);
+    QFETCH(int, step);
+    const QPoint from(3, 5);
+    const QPoint to(7, 2);
+    const QImage source = Distinct(QSize(step + 11, step + 9));
+    QImage target(step + 13, step + 4, kBitmapFormat);
+    target.fill(kUntouched);
+    QImage expected = target.copy();
+    for (int v = 0; v < step; ++v) {
+      for (int u = 0; u < step; ++u) {
+        expected.setPixel(to + kCopies[kind].landing(u, v, step),
+                          source.pixel(from + QPoint(u, v)));
+      }
+    }
+    kCopies[kind].copy(source, from.x(), from.y(), target, to.x(), to.y(), step);
+    QCOMPARE(target, expected);
+  }
+
   void ReadsOtherFormatsAndItsOwnTarget() {
     const QImage source = Distinct(kSourceSize);
     QImage other = source.convertToFormat(QImage::Format_RGB888);

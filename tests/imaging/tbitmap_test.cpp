@@ -52,6 +52,25 @@ class TBitmapTest : public QObject {
     QCOMPARE(bitmap.Image(), picture);
   }
 
+  // A bitmap already of the file's size takes the picture into its own memory, and none of its
+  // old pixels stays; one of another size takes the file's.
+  void LoadsIntoABitmapOfAnySize_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("the file's") << QSize(kWidth, kHeight);
+    QTest::newRow("other") << QSize(kWidth + 1, kHeight);
+  }
+  void LoadsIntoABitmapOfAnySize() {
+    QFETCH(QSize, size);
+    const QImage picture = FewColours(kWidth, kHeight);
+    const std::filesystem::path name = Write(BmpFile(picture, {40, TPixelLayout::k24Bit}));
+    TBitmap bitmap(size.width(), size.height());
+    bitmap.Image().fill(qRgb(9, 9, 9));
+    bitmap.LoadFromFile(name);
+    QCOMPARE(bitmap.Image(), picture);
+    bitmap.LoadFromFile(name);
+    QCOMPARE(bitmap.Image(), picture);
+  }
+
   void RefusesOtherFiles_data() {
     QTest::addColumn<QByteArray>("bytes");
     const QImage picture = FewColours(kWidth, kHeight);
