@@ -114,7 +114,7 @@ void TPanel::resizeEvent(QResizeEvent*) { FrameChanged(); }
 
 void TPanel::mousePressEvent(QMouseEvent* event) {
   event->accept();
-  const QPoint at = event->position().toPoint();
+  const QPoint at = PixelAt(event->position());
   // The hold starts before the handler runs, so a window the handler shows cancels it.
   if (event->button() == Qt::LeftButton) HoldPointer(this);
   Q_EMIT MouseDown(event->button(), at.x(), at.y());
@@ -127,7 +127,7 @@ void TPanel::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
 
 void TPanel::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
-  const QPoint at = event->position().toPoint();
+  const QPoint at = PixelAt(event->position());
   if (event->button() == Qt::LeftButton) ReleasePointer(this);
   Q_EMIT MouseUp(event->button(), at.x(), at.y());
 }
