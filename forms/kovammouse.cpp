@@ -6,6 +6,7 @@
 #include "forms/kovam.h"
 #include "imaging/picturebuffers.h"
 #include "platform/capture.h"
+#include "platform/pixelat.h"
 #include "platform/reporter.h"
 
 namespace kova {
@@ -42,7 +43,7 @@ void TfrmKOVAM::BindMouse() {
 
 bool TfrmKOVAM::eventFilter(QObject* watched, QEvent* event) {
   if (watched == client_ && event->type() == QEvent::MouseMove) {
-    const QPoint at = PixelAt(static_cast<QMouseEvent*>(event)->position());
+    const QPoint at = PixelAt(*client_, *static_cast<QMouseEvent*>(event));
     Guarded([&] { FormMouseMove(at.x(), at.y()); });
     return true;
   }

@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QWidget>
-#include <cmath>
 
 namespace kova {
 
@@ -86,9 +85,5 @@ void CancelPointerHold() {
 }
 
 bool CancellingHold() { return cancelling; }
-
-QPoint PixelAt(const QPointF& position) {
-  return {static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y()))};
-}
 
 }  // namespace kova

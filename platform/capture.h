@@ -1,9 +1,6 @@
 // Which control holds the pointer between a left press and its release, and what cancels the hold.
 #pragma once
 
-#include <QPoint>
-#include <QPointF>
-
 namespace kova {
 
 class TPointerHolder {
@@ -23,9 +20,5 @@ void CancelPointerHold();
 // True while the cancel release is delivered: its (-1, -1) is no place on the board, wherever the
 // holding control stands.
 bool CancellingHold();
-
-// The pixel a logical pointer position lies in. Taken down, not rounded: under a scale factor the
-// last physical pixels of a logical pixel still belong to it.
-QPoint PixelAt(const QPointF& position);
 
 }  // namespace kova
