@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "forms/screenfit.h"
+
 namespace kova {
 
 TFramePlace::TFramePlace(QWidget& window, TPlaceFn first_place)
@@ -15,6 +17,16 @@ TFramePlace::TFramePlace(QWidget& window, TPlaceFn first_place)
 void TFramePlace::MoveTo(const QPoint& corner) {
   place_ = [corner](const QSize&) { return corner; };
   window_.move(corner);
+}
+
+void TFramePlace::KeepOnScreen() {
+  if (!place_)
+    place_ = [corner = window_.frameGeometry().topLeft()](const QSize&) { return corner; };
+  place_ = [this, wanted = place_](const QSize& outer) {
+    const QRect frame(wanted(outer), outer);
+    return PulledInside(frame, AvailableAreaFor(frame, window_.screen()));
+  };
+  window_.move(place_(window_.frameGeometry().size()));
 }
 
 QPoint TFramePlace::Corner() const {

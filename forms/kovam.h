@@ -94,6 +94,10 @@ class TfrmKOVAM : public QMainWindow {
   void BoardMove(std::int16_t x, std::int16_t y);
   void BoardRelease(Qt::MouseButton button, std::int16_t x, std::int16_t y);
   bool InsideClient(std::int16_t x, std::int16_t y) const;
+  // The outer frame where it stands, or will open while hidden.
+  QRect Frame() const;
+  // After a load's layout: brings the whole board into view when it grew past the screen's edge.
+  void KeepBoardInView(const QRect& frame_before);
 
   QWidget* client_ = nullptr;
   TFramePlace place_;

@@ -14,6 +14,7 @@
 #include "core/puzzlefiles.h"
 #include "forms/kovam.h"
 #include "forms/kovamem.h"
+#include "forms/screenfit.h"
 #include "forms/settings.h"
 #include "imaging/picturebuffers.h"
 #include "platform/fileexists.h"
@@ -120,7 +121,9 @@ void TfrmKOVAM::LoadPuzzle(const std::filesystem::path& data_file) {
       EventNames = std::move(staged.names);
       // The old buffers go with the move.
       PictureBuffers = std::move(staged.buffers);
+      const QRect frame_before = Frame();
       LayoutBoard();
+      KeepBoardInView(frame_before);
       DrawPicture(Image1->Canvas(), Board.parts_num * Board.parts_step, staged.stored_bmp.Image());
       show();
       Image1->show();
@@ -131,6 +134,18 @@ void TfrmKOVAM::LoadPuzzle(const std::filesystem::path& data_file) {
     }
     RunStartEvents();
   });
+}
+
+QRect TfrmKOVAM::Frame() const { return {place_.Corner(), frameGeometry().size()}; }
+
+// A window that stood wholly on its screen is moved as little as shows all of the new board, when
+// moving can; one that the player left partly off the screen stays there.
+void TfrmKOVAM::KeepBoardInView(const QRect& frame_before) {
+  const QRect area = AvailableAreaFor(frame_before, screen());
+  const QRect frame = Frame();
+  if (!area.contains(frame_before) || area.contains(frame)) return;
+  if (frame.width() > area.width() || frame.height() > area.height()) return;
+  place_.MoveTo(PulledInside(frame, area));
 }
 
 void TfrmKOVAM::dragEnterEvent(QDragEnterEvent* event) {
