@@ -15,18 +15,20 @@ TFramePlace::TFramePlace(QWidget& window, TPlaceFn first_place)
 }
 
 void TFramePlace::MoveTo(const QPoint& corner) {
-  place_ = [corner](const QSize&) { return corner; };
-  window_.move(corner);
+  PlaceBy([corner](const QSize&) { return corner; });
+}
+
+void TFramePlace::PlaceBy(TPlaceFn place) {
+  place_ = std::move(place);
+  window_.move(place_(window_.frameGeometry().size()));
 }
 
 void TFramePlace::KeepOnScreen() {
-  if (!place_)
-    place_ = [corner = window_.frameGeometry().topLeft()](const QSize&) { return corner; };
-  place_ = [this, wanted = place_](const QSize& outer) {
+  if (!place_) MoveTo(window_.frameGeometry().topLeft());
+  PlaceBy([this, wanted = place_](const QSize& outer) {
     const QRect frame(wanted(outer), outer);
     return PulledInside(frame, AvailableAreaFor(frame, window_.screen()));
-  };
-  window_.move(place_(window_.frameGeometry().size()));
+  });
 }
 
 QPoint TFramePlace::Corner() const {

@@ -139,13 +139,16 @@ void TfrmKOVAM::LoadPuzzle(const std::filesystem::path& data_file) {
 QRect TfrmKOVAM::Frame() const { return {place_.Corner(), frameGeometry().size()}; }
 
 // A window that stood wholly on its screen is moved as little as shows all of the new board, when
-// moving can; one that the player left partly off the screen stays there.
+// moving can; one that the player left partly off the screen stays there. Asked again with the
+// frame's real size once the window manager has framed a window that is just showing.
 void TfrmKOVAM::KeepBoardInView(const QRect& frame_before) {
   const QRect area = AvailableAreaFor(frame_before, screen());
-  const QRect frame = Frame();
-  if (!area.contains(frame_before) || area.contains(frame)) return;
-  if (frame.width() > area.width() || frame.height() > area.height()) return;
-  place_.MoveTo(PulledInside(frame, area));
+  if (!area.contains(frame_before)) return;
+  place_.PlaceBy([corner = frame_before.topLeft(), area](const QSize& outer) {
+    const QRect frame(corner, outer);
+    const bool fits = outer.width() <= area.width() && outer.height() <= area.height();
+    return area.contains(frame) || !fits ? corner : PulledInside(frame, area);
+  });
 }
 
 void TfrmKOVAM::dragEnterEvent(QDragEnterEvent* event) {
