@@ -14,8 +14,9 @@ TPointerHolder* current_holder = nullptr;
 bool cancelling = false;
 
 // A popup (a menu opened by key or mouse) takes the pointer and the keyboard; the menu bar's key
-// mode takes the keyboard; a window that loses activation loses both.
-bool TakesThePointer(QObject* watched, QEvent* event) {
+// mode takes the keyboard; the holder's window losing activation loses both. Another window's
+// deactivation is not the hold's: a click that brings the game's window to the front comes with it.
+bool TakesThePointer(QObject* watched, QEvent* event, const QWidget* holder_window) {
   switch (event->type()) {
     case QEvent::Show: {
       auto* widget = qobject_cast<QWidget*>(watched);
@@ -26,6 +27,7 @@ bool TakesThePointer(QObject* watched, QEvent* event) {
       return reason == Qt::MenuBarFocusReason || reason == Qt::PopupFocusReason;
     }
     case QEvent::WindowDeactivate:
+      return watched == holder_window;
     case QEvent::ApplicationDeactivate:
       return true;
     default:
@@ -36,23 +38,26 @@ bool TakesThePointer(QObject* watched, QEvent* event) {
 // Watches every event only while a hold lasts.
 class THoldWatch : public QObject {
  public:
-  void Start() {
+  void Start(const QWidget* holder_window) {
+    holder_window_ = holder_window;
     if (!watching_ && qApp != nullptr) qApp->installEventFilter(this);
     watching_ = qApp != nullptr;
   }
   void Stop() {
     if (watching_ && qApp != nullptr) qApp->removeEventFilter(this);
     watching_ = false;
+    holder_window_ = nullptr;
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (TakesThePointer(watched, event)) CancelPointerHold();
+    if (TakesThePointer(watched, event, holder_window_)) CancelPointerHold();
     return false;
   }
 
  private:
   bool watching_ = false;
+  const QWidget* holder_window_ = nullptr;
 };
 
 THoldWatch& Watch() {
@@ -64,7 +69,8 @@ THoldWatch& Watch() {
 
 void HoldPointer(TPointerHolder* holder) {
   current_holder = holder;
-  Watch().Start();
+  const auto* control = dynamic_cast<const QWidget*>(holder);
+  Watch().Start(control != nullptr ? control->window() : nullptr);
 }
 
 void ReleasePointer(TPointerHolder* holder) {

@@ -96,6 +96,23 @@ class HoldTest : public QObject {
     ExpectPlayGoesOn();
   }
 
+  // The press that brings the window to the front comes before the other window lets go of the
+  // activation: that deactivation is not the hold's.
+  void aDragThatActivatesTheWindowGoesOn() {
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    TBoard expected = Board;
+    expected.SwapCells(2, 7);
+    pointer().Press(Qt::LeftButton, CellCentre(2));
+    window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window()));
+    pointer().Move(CellCentre(7));
+    pointer().Release(Qt::LeftButton, CellCentre(7));
+    QVERIFY(SameParts(Board, expected));
+  }
+
   // The floating tile holds the pointer when a press lands on it; its cancel at (-1, -1) moved by
   // the tile's place would be a cell up-left of it.
   void cancelledHoldNeverSwaps_data() {
