@@ -80,23 +80,19 @@ int TMenuBar::heightForWidth(int width) const {
   return one_line + (RowCount(width) - 1) * item_height;
 }
 
-bool TMenuBar::event(QEvent* event) {
-  // A new width may take or give a line: the window's layout asks for the height again.
-  if (event->type() == QEvent::Resize) updateGeometry();
-  return QMenuBar::event(event);
-}
-
 bool TMenuBar::eventFilter(QObject* watched, QEvent* event) {
   if (IsExtensionButton(watched, this) && event->type() == QEvent::ShowToParent) {
     static_cast<QWidget*>(watched)->hide();
   }
-  // A drop-down opens under its item where the lines put it.
+  // A drop-down that the one-line bar placed under its item there follows the item to where the
+  // lines put it, keeping the bar's own turns at the screen's edges.
   if (event->type() == QEvent::Show) {
     auto* menu = qobject_cast<QMenu*>(watched);
     const QList<QAction*> items = actions();
     const QList<QRect> rects = ItemRects(width());
     for (qsizetype i = 0; menu != nullptr && i < items.size(); ++i) {
-      if (items.at(i)->menu() == menu) menu->move(mapToGlobal(rects.at(i).bottomLeft()));
+      if (items.at(i)->menu() != menu) continue;
+      menu->move(menu->pos() + rects.at(i).topLeft() - actionGeometry(items.at(i)).topLeft());
     }
   }
   return QMenuBar::eventFilter(watched, event);
@@ -107,7 +103,6 @@ void TMenuBar::actionEvent(QActionEvent* event) {
     if (QMenu* menu = event->action()->menu()) menu->installEventFilter(this);
   }
   QMenuBar::actionEvent(event);
-  updateGeometry();
 }
 
 void TMenuBar::paintEvent(QPaintEvent*) {

@@ -14,15 +14,9 @@ class TMenuBar : public QMenuBar {
  public:
   explicit TMenuBar(QWidget* parent);
 
-  // Where each item stands at this width, in the order of actions(); empty for hidden items.
-  QList<QRect> ItemRects(int width) const;
-  // The item at this point, or null.
-  QAction* ItemAt(const QPoint& at) const;
-
   int heightForWidth(int width) const override;
 
  protected:
-  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void actionEvent(QActionEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -32,6 +26,10 @@ class TMenuBar : public QMenuBar {
   void leaveEvent(QEvent* event) override;
 
  private:
+  // Where each item stands at this width, in the order of actions(); empty for hidden items.
+  QList<QRect> ItemRects(int width) const;
+  // The item at this point, or null.
+  QAction* ItemAt(const QPoint& at) const;
   int RowCount(int width) const;
   void SetHovered(QAction* item);
 
