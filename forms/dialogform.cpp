@@ -32,6 +32,8 @@ void TDialogForm::SetLeft(int left) { place_.MoveTo(QPoint(left, Top())); }
 
 void TDialogForm::SetTop(int top) { place_.MoveTo(QPoint(Left(), top)); }
 
+void TDialogForm::KeepOnScreen() { place_.KeepOnScreen(); }
+
 void TDialogForm::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     event->ignore();

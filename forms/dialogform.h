@@ -20,6 +20,9 @@ class TDialogForm : public QDialog {
   int Width() const;
   void SetLeft(int left);
   void SetTop(int top);
+  // Pulls the place set last back inside the screen's available area where it would put some of
+  // the dialog outside: a modal window the player cannot reach is a stuck game.
+  void KeepOnScreen();
 
  protected:
   // Escape closes nothing: these dialogs have no cancel button.

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "forms/screenfit.h"
+
 namespace kova {
 
 TFramePlace::TFramePlace(QWidget& window, TPlaceFn first_place)
@@ -13,8 +15,20 @@ TFramePlace::TFramePlace(QWidget& window, TPlaceFn first_place)
 }
 
 void TFramePlace::MoveTo(const QPoint& corner) {
-  place_ = [corner](const QSize&) { return corner; };
-  window_.move(corner);
+  PlaceBy([corner](const QSize&) { return corner; });
+}
+
+void TFramePlace::PlaceBy(TPlaceFn place) {
+  place_ = std::move(place);
+  window_.move(place_(window_.frameGeometry().size()));
+}
+
+void TFramePlace::KeepOnScreen() {
+  if (!place_) MoveTo(window_.frameGeometry().topLeft());
+  PlaceBy([this, wanted = place_](const QSize& outer) {
+    const QRect frame(wanted(outer), outer);
+    return PulledInside(frame, AvailableAreaFor(frame, window_.screen()));
+  });
 }
 
 QPoint TFramePlace::Corner() const {

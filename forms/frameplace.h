@@ -23,6 +23,12 @@ class TFramePlace : public QObject {
 
   // The frame's corner from now on.
   void MoveTo(const QPoint& corner);
+  // The frame's corner from now on as place gives it for the frame's size, asked again once the
+  // window manager has framed the window.
+  void PlaceBy(TPlaceFn place);
+  // From now on the place is pulled back inside the available area of its screen wherever it
+  // would put some of the frame outside, with the frame's real size once it is known.
+  void KeepOnScreen();
   // The frame's corner: where it stands while shown, where it will open while hidden.
   QPoint Corner() const;
 

@@ -3,7 +3,6 @@
 
 #include <QGuiApplication>
 #include <QLayout>
-#include <QMenuBar>
 
 #include "core/board.h"
 #include "forms/formlook.h"
@@ -14,6 +13,7 @@
 #include "platform/helpwindow.h"
 #include "platform/modal.h"
 #include "platform/reporter.h"
+#include "platform/tmenubar.h"
 
 namespace kova {
 
@@ -75,9 +75,8 @@ void TfrmKOVAM::Bind(QAction* item, void (TfrmKOVAM::*handler)()) {
 }
 
 void TfrmKOVAM::CreateMenu() {
-  QMenuBar* bar = menuBar();
-  // The menu stays in the window, so the client area is always the room under it.
-  bar->setNativeMenuBar(false);
+  auto* bar = new TMenuBar(this);
+  setMenuBar(bar);
   mnuMenu = bar->addMenu(QString::fromUtf8(kMenuCaption));
   mnuKOOpen = mnuMenu->addAction(QString::fromUtf8(kOpenCaption));
   N1 = mnuMenu->addSeparator();

@@ -139,6 +139,10 @@ class TfrmKOVAM : public QMainWindow {
   void ResetKeyPlay();
   // The load's reading and showing, then what follows it on success; any failure is reported.
   void OpenPuzzle(const std::filesystem::path& data_file, const std::function<void()>& then);
+  // The outer frame where it stands, or will open while hidden.
+  QRect Frame() const;
+  // After a load's layout: brings the whole board into view when it grew past the screen's edge.
+  void KeepBoardInView(const QRect& frame_before);
 
   QWidget* client_ = nullptr;
   TFramePlace place_;

@@ -81,6 +81,7 @@ void ShowEventText(const std::filesystem::path& name, const char* caption,
   dlgMemo->Memo1->setPlainText(QString::fromStdString(MemoDisplayText(LoadMemoLines(name))));
   // Only the left edge follows the main window: the top stays where the player left it.
   dlgMemo->SetLeft(frmKOVAM->Left() + frmKOVAM->Width() + kGapRightOfMainWindow);
+  dlgMemo->KeepOnScreen();
   ShowModal(*dlgMemo);
 }
 

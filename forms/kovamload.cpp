@@ -17,6 +17,7 @@
 #include "forms/gamekeeper.h"
 #include "forms/kovam.h"
 #include "forms/kovamem.h"
+#include "forms/screenfit.h"
 #include "forms/settings.h"
 #include "imaging/picturebuffers.h"
 #include "platform/fileexists.h"
@@ -145,7 +146,9 @@ void TfrmKOVAM::OpenPuzzle(const std::filesystem::path& data_file,
       EventNames = std::move(staged.names);
       // The old buffers stay with the staged set, to be the next load's.
       std::swap(PictureBuffers, staged.buffers);
+      const QRect frame_before = Frame();
       LayoutBoard();
+      KeepBoardInView(frame_before);
       DrawPicture(Image1->Canvas(), Board.parts_num * Board.parts_step, staged.stored_bmp.Image());
       show();
       Image1->show();
@@ -156,6 +159,21 @@ void TfrmKOVAM::OpenPuzzle(const std::filesystem::path& data_file,
       EventFolder = folder;
     }
     then();
+  });
+}
+
+QRect TfrmKOVAM::Frame() const { return {place_.Corner(), frameGeometry().size()}; }
+
+// A window that stood wholly on its screen is moved as little as shows all of the new board, when
+// moving can; one that the player left partly off the screen stays there. Asked again with the
+// frame's real size once the window manager has framed a window that is just showing.
+void TfrmKOVAM::KeepBoardInView(const QRect& frame_before) {
+  const QRect area = AvailableAreaFor(frame_before, screen());
+  if (!area.contains(frame_before)) return;
+  place_.PlaceBy([corner = frame_before.topLeft(), area](const QSize& outer) {
+    const QRect frame(corner, outer);
+    const bool fits = outer.width() <= area.width() && outer.height() <= area.height();
+    return area.contains(frame) || !fits ? corner : PulledInside(frame, area);
   });
 }
 

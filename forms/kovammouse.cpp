@@ -5,6 +5,8 @@
 #include "core/board.h"
 #include "forms/kovam.h"
 #include "imaging/picturebuffers.h"
+#include "platform/capture.h"
+#include "platform/pixelat.h"
 #include "platform/reporter.h"
 
 namespace kova {
@@ -13,6 +15,12 @@ namespace {
 
 // A control's own coordinate moved by its place, as the board's 16-bit position.
 std::int16_t BoardCoordinate(int own, int place) { return static_cast<std::int16_t>(own + place); }
+
+// A cancelled hold's release stays at its own (-1, -1), outside the board, so it never swaps
+// whichever control held the pointer: moved by the floating tile's place it would land inside.
+std::int16_t ReleaseCoordinate(int own, int place) {
+  return CancellingHold() ? static_cast<std::int16_t>(own) : BoardCoordinate(own, place);
+}
 
 // A handler as a slot whose failures are reported, so the event loop goes on.
 template <typename... Args>
@@ -35,7 +43,7 @@ void TfrmKOVAM::BindMouse() {
 
 bool TfrmKOVAM::eventFilter(QObject* watched, QEvent* event) {
   if (watched == client_ && event->type() == QEvent::MouseMove) {
-    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    const QPoint at = PixelAt(*client_, *static_cast<QMouseEvent*>(event));
     Guarded([&] { FormMouseMove(at.x(), at.y()); });
     return true;
   }
@@ -51,7 +59,7 @@ void TfrmKOVAM::Image1MouseMove(int x, int y) {
 }
 
 void TfrmKOVAM::Image1MouseUp(Qt::MouseButton button, int x, int y) {
-  BoardRelease(button, BoardCoordinate(x, Image1->x()), BoardCoordinate(y, Image1->y()));
+  BoardRelease(button, ReleaseCoordinate(x, Image1->x()), ReleaseCoordinate(y, Image1->y()));
 }
 
 void TfrmKOVAM::Panel2MouseDown(Qt::MouseButton button, int x, int y) {
@@ -59,7 +67,7 @@ void TfrmKOVAM::Panel2MouseDown(Qt::MouseButton button, int x, int y) {
 }
 
 void TfrmKOVAM::Panel2MouseUp(Qt::MouseButton button, int x, int y) {
-  BoardRelease(button, BoardCoordinate(x, Panel2->x()), BoardCoordinate(y, Panel2->y()));
+  BoardRelease(button, ReleaseCoordinate(x, Panel2->x()), ReleaseCoordinate(y, Panel2->y()));
 }
 
 void TfrmKOVAM::FormMouseMove(int x, int y) {

@@ -1,5 +1,4 @@
-// Which control holds the pointer between a left press and its release, so a modal window can
-// cancel it.
+// Which control holds the pointer between a left press and its release, and what cancels the hold.
 #pragma once
 
 namespace kova {
@@ -11,9 +10,15 @@ class TPointerHolder {
   virtual void CancelHold() = 0;
 };
 
+// While a control holds the pointer, whatever takes the pointer or the keyboard from it (a menu
+// opening, a window losing activation) cancels the hold, as a modal window does.
 void HoldPointer(TPointerHolder* holder);
 void ReleasePointer(TPointerHolder* holder);
-// Ends the current hold, if any, with its cancel release. Called before any modal window shows.
+// Ends the current hold, if any, with its cancel release: the one step every taker calls, the
+// modal windows and the keyboard included.
 void CancelPointerHold();
+// True while the cancel release is delivered: its (-1, -1) is no place on the board, wherever the
+// holding control stands.
+bool CancellingHold();
 
 }  // namespace kova

@@ -2,6 +2,8 @@
 #include "platform/helpwindow.h"
 
 #include <QFile>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTextBrowser>
 
 namespace kova {
@@ -20,11 +22,22 @@ bool SameFileName(const std::string& a, const char* b) {
   return QString::fromStdString(a).compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0;
 }
 
+// Escape and Ctrl+W close it, as other help viewers do.
+void AddCloseKeys(QTextBrowser& window) {
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+    QObject::connect(new QShortcut(keys, &window), &QShortcut::activated, &window, &QWidget::close);
+}
+
+// A window of its own, not the main window's, so the modal windows that block the main window
+// leave it usable; it still goes with the main window.
 QTextBrowser* MakeHelpWindow(QWidget* owner) {
-  auto* window = new QTextBrowser(owner);
-  window->setWindowFlag(Qt::Window);
+  auto* window = new QTextBrowser();
+  if (owner != nullptr)
+    QObject::connect(owner, &QObject::destroyed, window, [window] { delete window; });
   // Help open on screen must not keep the program running once the main window has closed.
   window->setAttribute(Qt::WA_QuitOnClose, false);
+  AddCloseKeys(*window);
   window->setWindowTitle(QString::fromUtf8(kHelpCaption));
   window->resize(kHelpWidth, kHelpHeight);
   window->setOpenExternalLinks(false);

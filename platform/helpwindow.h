@@ -17,7 +17,7 @@ inline constexpr char kGameHelpFile[] = "KOVAEH.HLP";
 // The part of the application object that deals with help.
 struct TApplication {
   std::string HelpFile;
-  // The window help is shown for; the help window closes with it.
+  // The program's main window: help is shown for it and goes with it, modal windows block it.
   QPointer<QWidget> MainForm;
 
   // Shows what command asks of HelpFile. False, with nothing shown, when it cannot be shown.

@@ -5,7 +5,9 @@ class QDialog;
 
 namespace kova {
 
-// Cancels the pointer hold, then runs the dialog until it closes; returns its result.
+// Cancels the pointer hold, then runs the dialog until it closes; returns its result. The dialog
+// blocks the game's main window (and a modal window already open over it) only: the help, a
+// window of its own, stays usable meanwhile.
 int ShowModal(QDialog& dialog);
 
 }  // namespace kova

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <cstring>
 
+#include "platform/pixelat.h"
 #include "platform/tbitmap.h"
 
 namespace kova {
@@ -62,7 +63,7 @@ void TImage::paintEvent(QPaintEvent* event) {
 
 void TImage::mousePressEvent(QMouseEvent* event) {
   event->accept();
-  const QPoint at = event->position().toPoint();
+  const QPoint at = PixelAt(*this, *event);
   // The hold starts before the handler runs, so a window the handler shows cancels it.
   if (event->button() == Qt::LeftButton) HoldPointer(this);
   Q_EMIT MouseDown(event->button(), at.x(), at.y());
@@ -73,13 +74,13 @@ void TImage::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event);
 
 void TImage::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
-  const QPoint at = event->position().toPoint();
+  const QPoint at = PixelAt(*this, *event);
   Q_EMIT MouseMove(at.x(), at.y());
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
-  const QPoint at = event->position().toPoint();
+  const QPoint at = PixelAt(*this, *event);
   if (event->button() == Qt::LeftButton) ReleasePointer(this);
   Q_EMIT MouseUp(event->button(), at.x(), at.y());
 }

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/pixelat.h"
+
 namespace kova {
 
 namespace {
@@ -114,7 +116,7 @@ void TPanel::resizeEvent(QResizeEvent*) { FrameChanged(); }
 
 void TPanel::mousePressEvent(QMouseEvent* event) {
   event->accept();
-  const QPoint at = event->position().toPoint();
+  const QPoint at = PixelAt(*this, *event);
   // The hold starts before the handler runs, so a window the handler shows cancels it.
   if (event->button() == Qt::LeftButton) HoldPointer(this);
   Q_EMIT MouseDown(event->button(), at.x(), at.y());
@@ -127,7 +129,7 @@ void TPanel::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
 
 void TPanel::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
-  const QPoint at = event->position().toPoint();
+  const QPoint at = PixelAt(*this, *event);
   if (event->button() == Qt::LeftButton) ReleasePointer(this);
   Q_EMIT MouseUp(event->button(), at.x(), at.y());
 }

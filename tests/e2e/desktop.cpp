@@ -25,7 +25,27 @@ QString FreeDisplay() {
   return {};
 }
 
+bool SameAt(const QImage& screen, const QImage& picture, QPoint origin) {
+  if (!screen.rect().contains(QRect(origin, picture.size()))) return false;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (screen.pixel(origin.x() + x, origin.y() + y) != picture.pixel(x, y)) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+std::optional<QPoint> FindOnScreen(const QImage& screen, const QImage& picture) {
+  const QRgb corner = picture.pixel(0, 0);
+  for (int y = 0; y + picture.height() <= screen.height(); ++y) {
+    for (int x = 0; x + picture.width() <= screen.width(); ++x) {
+      if (screen.pixel(x, y) == corner && SameAt(screen, picture, {x, y})) return QPoint(x, y);
+    }
+  }
+  return std::nullopt;
+}
 
 TDesktop::TDesktop() : display_(FreeDisplay()) {
   if (display_.isEmpty()) return;

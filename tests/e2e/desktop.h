@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 namespace kova::e2e {
 
@@ -35,5 +36,8 @@ class TDesktop {
   std::unique_ptr<QProcess> window_manager_;
   bool ready_ = false;
 };
+
+// Where the screen shows this picture pixel for pixel, searched from the top left.
+std::optional<QPoint> FindOnScreen(const QImage& screen, const QImage& picture);
 
 }  // namespace kova::e2e

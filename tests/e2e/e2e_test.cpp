@@ -40,27 +40,6 @@ QImage TestPicture() {
   return picture;
 }
 
-bool SameAt(const QImage& screen, const QImage& board, QPoint origin) {
-  if (!screen.rect().contains(QRect(origin, board.size()))) return false;
-  for (int y = 0; y < board.height(); ++y) {
-    for (int x = 0; x < board.width(); ++x) {
-      if (screen.pixel(origin.x() + x, origin.y() + y) != board.pixel(x, y)) return false;
-    }
-  }
-  return true;
-}
-
-// Where the screen shows the board, searched from the top left.
-std::optional<QPoint> Find(const QImage& screen, const QImage& board) {
-  const QRgb corner = board.pixel(0, 0);
-  for (int y = 0; y + board.height() <= screen.height(); ++y) {
-    for (int x = 0; x + board.width() <= screen.width(); ++x) {
-      if (screen.pixel(x, y) == corner && SameAt(screen, board, {x, y})) return QPoint(x, y);
-    }
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 class EndToEndTest : public QObject {
@@ -170,7 +149,7 @@ void EndToEndTest::LoadThroughMenu() {
 bool EndToEndTest::WaitForBoard(const QImage& board) {
   for (int waited = 0; waited < kSettleMs; waited += kPollMs) {
     const QImage screen = desktop_->Screenshot();
-    if (const auto origin = Find(screen, board)) {
+    if (const auto origin = FindOnScreen(screen, board)) {
       board_origin_ = *origin;
       return true;
     }
@@ -338,8 +317,9 @@ void EndToEndTest::continuesWhereTheLastRunEnded() {
   QTRY_COMPARE_WITH_TIMEOUT(MainTitleWindows(), 1, kSettleMs);
   window_ = desktop_->WaitForWindow(kMainTitle);
   QCOMPARE(desktop_->WindowGeometry(window_).width(), kFirstStartSide);
-  QVERIFY2(!Find(desktop_->Screenshot(), puzzle_.scrambled.copy(0, 0, kPartsStep, kPartsStep)),
-           "a board shows after a refused continue");
+  QVERIFY2(
+      !FindOnScreen(desktop_->Screenshot(), puzzle_.scrambled.copy(0, 0, kPartsStep, kPartsStep)),
+      "a board shows after a refused continue");
   KillGame();
 }
 

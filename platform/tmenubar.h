@@ -1,0 +1,40 @@
+// The window's menu bar as the original's was: items that do not fit on one line wrap onto the
+// next, so every item stays visible on any window width.
+#pragma once
+
+#include <QList>
+#include <QMenuBar>
+#include <QPointer>
+#include <QRect>
+
+namespace kova {
+
+class TMenuBar : public QMenuBar {
+  Q_OBJECT
+ public:
+  explicit TMenuBar(QWidget* parent);
+
+  int heightForWidth(int width) const override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void actionEvent(QActionEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  // Where each item stands at this width, in the order of actions(); empty for hidden items.
+  QList<QRect> ItemRects(int width) const;
+  // The item at this point, or null.
+  QAction* ItemAt(const QPoint& at) const;
+  int RowCount(int width) const;
+  void SetHovered(QAction* item);
+
+  QPointer<QAction> hovered_;
+  QPointer<QAction> pressed_;
+};
+
+}  // namespace kova
