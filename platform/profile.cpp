@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -30,6 +32,9 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kBlanks = " \t\r";
 constexpr mode_t kPermissionBits = 07777;
 constexpr mode_t kNewFileMode = 0666;
+constexpr mode_t kWriteBits = 0222;
+// Linux's own bound on the links one path may pass through.
+constexpr int kMaxLinkHops = 40;
 
 std::filesystem::path HomeFolder() {
   if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
@@ -81,20 +86,34 @@ std::optional<TKeyLine> KeyLine(std::string_view raw) {
   return TKeyLine{Trim(content.substr(0, equals)), Trim(content.substr(equals + 1))};
 }
 
-// A missing file reads as empty; one that exists but cannot be read gives nothing.
-std::optional<TIniText> ReadIni(const std::filesystem::path& file) {
+TIniText ParseIni(std::string_view bytes) {
   TIniText text;
+  while (!bytes.empty()) {
+    const auto end = bytes.find('\n');
+    text.lines.emplace_back(bytes.substr(0, end));
+    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+  }
+  text.crlf = !text.lines.empty() && text.lines.front().ends_with('\r');
+  return text;
+}
+
+// A missing file reads as empty; one that exists but cannot be read gives nothing.
+std::optional<std::string> ReadBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     std::error_code error;
     if (std::filesystem::exists(file, error) || error) return std::nullopt;
-    return text;
+    return std::string();
   }
-  std::string line;
-  while (std::getline(in, line)) text.lines.push_back(line);
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (in.bad()) return std::nullopt;
-  text.crlf = !text.lines.empty() && text.lines.front().ends_with('\r');
-  return text;
+  return bytes;
+}
+
+std::optional<TIniText> ReadIni(const std::filesystem::path& file) {
+  const auto bytes = ReadBytes(file);
+  if (!bytes) return std::nullopt;
+  return ParseIni(*bytes);
 }
 
 // The lines of a section: from its header up to the next header. Empty when there is none.
@@ -191,7 +210,30 @@ void RemoveLeftTemps(const std::filesystem::path& file) {
   }
 }
 
+// The file a write lands in: a link is followed to its target, so that the link stays. A chain that
+// does not end within the system's own bound is left as it is, and its read fails first.
+std::filesystem::path WriteTarget(std::filesystem::path file) {
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(file, error)) return file;
+    const std::filesystem::path target = std::filesystem::read_symlink(file, error);
+    if (error) return file;
+    file = file.parent_path() / target;  // an absolute target replaces the whole path
+  }
+  return file;
+}
+
+// A file the player made read-only keeps its values, as it would for any program, root's too; a
+// missing file may be made.
+bool MayReplace(const std::filesystem::path& file) {
+  struct stat existing {};
+  if (::stat(file.c_str(), &existing) != 0) return errno == ENOENT;
+  return (existing.st_mode & kWriteBits) != 0 &&
+         ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
 bool ReplaceFile(const std::filesystem::path& file, const std::string& bytes) {
+  if (!MayReplace(file)) return false;
   RemoveLeftTemps(file);
   std::string temp = file.string() + std::string(kTempMark) + std::string(kTempRandom);
   const int fd = ::mkstemp(temp.data());
@@ -234,15 +276,22 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
   return std::string(KeyLine(text->lines[*at])->value);
 }
 
-bool WritePrivateProfileString(std::string_view section, std::string_view key,
-                               std::string_view value, const std::filesystem::path& file) {
-  auto text = ReadIni(file);
+bool WritePrivateProfileStrings(std::string_view section, std::span<const TProfileEntry> entries,
+                                const std::filesystem::path& file) {
+  const std::filesystem::path target = WriteTarget(file);
+  auto text = ReadIni(target);
   // Writing over a file that could not be read would lose what it holds.
   if (!text) return false;
-  SetKey(*text, section, key, value);
+  for (const TProfileEntry& entry : entries) SetKey(*text, section, entry.key, entry.value);
   std::string bytes;
   for (const std::string& line : text->lines) bytes += line + '\n';
-  return ReplaceFile(file, bytes);
+  return ReplaceFile(target, bytes);
+}
+
+bool WritePrivateProfileString(std::string_view section, std::string_view key,
+                               std::string_view value, const std::filesystem::path& file) {
+  const TProfileEntry entry{key, value};
+  return WritePrivateProfileStrings(section, {&entry, 1}, file);
 }
 
 }  // namespace kova
