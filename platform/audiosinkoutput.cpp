@@ -33,7 +33,7 @@ TAudioSinkOutput::~TAudioSinkOutput() { Stop(); }
 
 void TAudioSinkOutput::CheckFormat(const TPcmFormat& format) {
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-  if (device.isNull()) throw EMCIDeviceError(msg::kNoSoundOutput);
+  if (device.isNull()) throw ENoSoundDevice(msg::kNoSoundOutput);
   if (!device.isFormatSupported(ToQtFormat(format))) throw EMCIDeviceError(msg::kCannotPlaySound);
 }
 
