@@ -21,12 +21,18 @@ QAudioFormat ToQtFormat(const TPcmFormat& format) {
   return qt_format;
 }
 
+// Short beside the device's own latency, so the end is seen within a few milliseconds.
+constexpr std::chrono::milliseconds kPlayedOutPoll{2};
+// Above the longest latency a sound server gives a stream (PulseAudio's is 2 s): a device that
+// stops reporting its progress cannot hold the game up for longer than this past the sound.
+constexpr std::chrono::seconds kLongestDeviceLatency{5};
+
 }  // namespace
 
 TAudioSinkOutput::TAudioSinkOutput(QObject* parent) : TAudioOutput(parent) {
-  end_timer_.setSingleShot(true);
-  end_timer_.setTimerType(Qt::PreciseTimer);
-  connect(&end_timer_, &QTimer::timeout, this, &TAudioSinkOutput::Finish);
+  played_out_poll_.setInterval(kPlayedOutPoll);
+  played_out_poll_.setTimerType(Qt::PreciseTimer);
+  connect(&played_out_poll_, &QTimer::timeout, this, &TAudioSinkOutput::CheckPlayedOut);
 }
 
 TAudioSinkOutput::~TAudioSinkOutput() { Stop(); }
@@ -52,11 +58,13 @@ void TAudioSinkOutput::Start(const TPcmSound& sound) {
     Stop();
     return;
   }
-  end_timer_.start(std::chrono::ceil<std::chrono::milliseconds>(sound.Duration()));
+  duration_ = sound.Duration();
+  since_start_.start();
+  played_out_poll_.start();
 }
 
 void TAudioSinkOutput::Stop() {
-  end_timer_.stop();
+  played_out_poll_.stop();
   playing_ = false;
   if (sink_) {
     sink_->disconnect(this);
@@ -72,10 +80,19 @@ void TAudioSinkOutput::OnStateChanged(QAudio::State state) {
   if (state == QAudio::StoppedState && sink_->error() != QAudio::NoError) Finish();
 }
 
-// The sink stays until the next start, so the samples it has taken ahead still play out.
+// The sink has taken every sample once its source has run dry, and has played them out once the
+// time it has played reaches the sound's length.
+void TAudioSinkOutput::CheckPlayedOut() {
+  const bool played_out = sink_->state() == QAudio::IdleState &&
+                          std::chrono::microseconds(sink_->processedUSecs()) >= duration_;
+  const bool given_up =
+      std::chrono::milliseconds(since_start_.elapsed()) > duration_ + kLongestDeviceLatency;
+  if (played_out || given_up) Finish();
+}
+
 void TAudioSinkOutput::Finish() {
   if (!playing_) return;
-  end_timer_.stop();
+  played_out_poll_.stop();
   playing_ = false;
   Q_EMIT Finished();
 }
