@@ -18,6 +18,10 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
                                     std::string_view default_value,
                                     const std::filesystem::path& file);
 
+// The same lookup in the bytes of a file already read.
+std::string ProfileStringIn(std::string_view ini_bytes, std::string_view section,
+                            std::string_view key, std::string_view default_value);
+
 // Sets key in section to value, making the file, the section or the key when missing and keeping
 // every other line in place. The file is replaced whole through a renamed temporary file, so it is
 // never left half-written; a link is written through to its target, which is replaced in its own

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImageReader>
+#include <algorithm>
 
 #include "core/errors.h"
 #include "core/messages.h"
@@ -17,17 +18,20 @@ namespace {
 
 constexpr qint64 kReadChunk = qint64{1} << 20;
 
-// Reads the whole file, refusing one too large to hold a picture within the decoder's bounds.
+// Reads the whole file, refusing one too large to hold a picture within the decoder's bounds. The
+// file's size sizes the first read; a read that fills its chunk was not at the end, as when the file
+// grew meanwhile, and the next chunk follows.
 QByteArray ReadBounded(QFile& file) {
-  if (!file.isSequential() && file.size() > kMaxFileBytes) {
-    throw EInvalidGraphic(msg::kInvalidBitmap);
-  }
+  if (file.size() > kMaxFileBytes) throw EInvalidGraphic(msg::kInvalidBitmap);
   QByteArray bytes;
-  for (QByteArray chunk = file.read(kReadChunk); !chunk.isEmpty(); chunk = file.read(kReadChunk)) {
-    bytes += chunk;
-    if (bytes.size() > kMaxFileBytes) throw EInvalidGraphic(msg::kInvalidBitmap);
+  for (qint64 chunk = file.size() + 1;; chunk = kReadChunk) {
+    const qint64 had = bytes.size();
+    if (had > kMaxFileBytes) throw EInvalidGraphic(msg::kInvalidBitmap);
+    bytes.resize(had + chunk);
+    const qint64 got = file.read(bytes.data() + had, chunk);
+    bytes.resize(had + std::max<qint64>(got, 0));
+    if (got < chunk) return bytes;
   }
-  return bytes;
 }
 
 QImage Decode(const QByteArray& bytes) {
@@ -56,7 +60,7 @@ void TBitmap::SetSize(int width, int height) {
 void TBitmap::LoadFromFile(const std::filesystem::path& name) {
   QFile file(name);
   // Opening a pipe would wait for a writer, and a device may never end.
-  if (!FileExists(name) || !file.open(QIODevice::ReadOnly)) {
+  if (!FileExists(name) || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
     throw EFOpenError(msg::CannotOpen(name.string()));
   }
   const QByteArray bytes = ReadBounded(file);
