@@ -23,9 +23,19 @@ QAudioFormat ToQtFormat(const TPcmFormat& format) {
 
 // Short beside the device's own latency, so the end is seen within a few milliseconds.
 constexpr std::chrono::milliseconds kPlayedOutPoll{2};
+// Silence after each sound, so the device never runs dry before the sound has been played out and
+// the sink stopped: Qt's sink answers running dry with a drain whose callback may outlive it.
+constexpr std::chrono::milliseconds kTrailingSilence{250};
 // Above the longest latency a sound server gives a stream (PulseAudio's is 2 s): a device that
 // stops reporting its progress cannot hold the game up for longer than this past the sound.
 constexpr std::chrono::seconds kLongestDeviceLatency{5};
+
+QByteArray WithTrailingSilence(const TPcmSound& sound) {
+  const auto frames = sound.format.sample_rate * kTrailingSilence / std::chrono::seconds(1);
+  const auto bytes = static_cast<qsizetype>(frames) * sound.format.channels *
+                     static_cast<qsizetype>(sizeof(qint16));
+  return sound.samples + QByteArray(bytes, '\0');
+}
 
 }  // namespace
 
@@ -50,7 +60,7 @@ void TAudioSinkOutput::Start(const TPcmSound& sound) {
 
   sink_ = std::make_unique<QAudioSink>(device, ToQtFormat(sound.format));
   connect(sink_.get(), &QAudioSink::stateChanged, this, &TAudioSinkOutput::OnStateChanged);
-  source_.setData(sound.samples);
+  source_.setData(WithTrailingSilence(sound));
   source_.open(QIODevice::ReadOnly);
   playing_ = true;
   sink_->start(&source_);
@@ -66,6 +76,10 @@ void TAudioSinkOutput::Start(const TPcmSound& sound) {
 void TAudioSinkOutput::Stop() {
   played_out_poll_.stop();
   playing_ = false;
+  ReleaseSink();
+}
+
+void TAudioSinkOutput::ReleaseSink() {
   if (sink_) {
     sink_->disconnect(this);
     sink_->stop();
@@ -80,14 +94,16 @@ void TAudioSinkOutput::OnStateChanged(QAudio::State state) {
   if (state == QAudio::StoppedState && sink_->error() != QAudio::NoError) Finish();
 }
 
-// The sink has taken every sample once its source has run dry, and has played them out once the
-// time it has played reaches the sound's length.
+// The sound has been played out once the time the device has played reaches its length.
 void TAudioSinkOutput::CheckPlayedOut() {
-  const bool played_out = sink_->state() == QAudio::IdleState &&
-                          std::chrono::microseconds(sink_->processedUSecs()) >= duration_;
+  const bool played_out = std::chrono::microseconds(sink_->processedUSecs()) >= duration_;
   const bool given_up =
       std::chrono::milliseconds(since_start_.elapsed()) > duration_ + kLongestDeviceLatency;
-  if (played_out || given_up) Finish();
+  // Only the trailing silence is left, so the sink goes at once, before it can run dry.
+  if (played_out || given_up) {
+    ReleaseSink();
+    Finish();
+  }
 }
 
 void TAudioSinkOutput::Finish() {

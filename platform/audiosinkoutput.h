@@ -30,6 +30,7 @@ class TAudioSinkOutput final : public TAudioOutput {
   void OnStateChanged(QAudio::State state);
   void CheckPlayedOut();
   void Finish();
+  void ReleaseSink();
 
   std::unique_ptr<QAudioSink> sink_;
   QBuffer source_;
