@@ -19,8 +19,8 @@ namespace {
 constexpr qint64 kReadChunk = qint64{1} << 20;
 
 // Reads the whole file, refusing one too large to hold a picture within the decoder's bounds. The
-// file's size sizes the first read; a read that fills its chunk was not at the end, as when the file
-// grew meanwhile, and the next chunk follows.
+// file's size sizes the first read; a read that fills its chunk was not at the end, as when the
+// file grew meanwhile, and the next chunk follows.
 QByteArray ReadBounded(QFile& file) {
   if (file.size() > kMaxFileBytes) throw EInvalidGraphic(msg::kInvalidBitmap);
   QByteArray bytes;
