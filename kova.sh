@@ -74,8 +74,10 @@ fuzz_stat() {
   echo "${value:--}"
 }
 
-# Runs every fuzz target at once for $1 seconds, each on a fresh copy of the seeds. Fails on any
-# crash, leak, timeout, out-of-memory or sanitizer report, and keeps that run's logs and inputs.
+# Runs every fuzz target at once for $1 seconds, each on a fresh copy of the seeds and of its kept
+# corpus (fuzz/corpus/<target>, minimised with -merge=1), so a short run starts where long ones got
+# to. Fails on any crash, leak, timeout, out-of-memory or sanitizer report, and keeps that run's
+# logs and inputs.
 fuzz_all() {
   local seconds=$1
   [ -f build-fuzz/CMakeCache.txt ] || cmake --preset fuzz
@@ -92,6 +94,7 @@ fuzz_all() {
     name=$(basename "$target")
     mkdir -p "$run/$name"
     cp -r "$run/seeds/$name" "$run/$name/corpus"
+    if [ -d "fuzz/corpus/$name" ]; then cp "fuzz/corpus/$name"/* "$run/$name/corpus/"; fi
     (sanitizer_env && TMPDIR=$scratch QT_QPA_PLATFORM=offscreen exec "$target" \
       -max_total_time="$seconds" -timeout="$FUZZ_INPUT_TIMEOUT" -rss_limit_mb="$FUZZ_RSS_LIMIT_MB" \
       -print_final_stats=1 -artifact_prefix="$run/$name/" "$run/$name/corpus" \

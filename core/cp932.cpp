@@ -29,6 +29,8 @@ class Iconv {
   Iconv& operator=(const Iconv&) = delete;
 
   std::optional<std::string> Convert(std::string_view input, BadInput bad) {
+    // A converter is kept from text to text, so whatever an earlier text left in it goes first.
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     std::string output;
     char* in = const_cast<char*>(input.data());
     std::size_t in_left = input.size();
@@ -59,8 +61,11 @@ char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A
 
 }  // namespace
 
+// Opening a converter costs far more than converting a line, and texts come a line at a time, so
+// each thread keeps one of each.
 std::string Cp932ToUtf8(std::string_view cp932) {
-  return *Iconv(kUtf8, kCp932).Convert(cp932, BadInput::Replace);
+  thread_local Iconv to_utf8(kUtf8, kCp932);
+  return *to_utf8.Convert(cp932, BadInput::Replace);
 }
 
 std::optional<std::string> Cp932ToUtf8IfValid(std::string_view cp932) {
@@ -68,7 +73,8 @@ std::optional<std::string> Cp932ToUtf8IfValid(std::string_view cp932) {
 }
 
 std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
-  return Iconv(kCp932, kUtf8).Convert(utf8, BadInput::Refuse);
+  thread_local Iconv to_cp932(kCp932, kUtf8);
+  return to_cp932.Convert(utf8, BadInput::Refuse);
 }
 
 bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {

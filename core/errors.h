@@ -52,6 +52,12 @@ class EMCIDeviceError : public EKovaError {
   using EKovaError::EKovaError;
 };
 
+// There is no sound output device at all.
+class ENoSoundDevice : public EMCIDeviceError {
+ public:
+  using EMCIDeviceError::EMCIDeviceError;
+};
+
 // A board that cannot be played: too many parts, no part size, or larger than the board surface.
 class EBoardRefused : public EKovaError {
  public:

@@ -1,6 +1,8 @@
 // The message dialog's form, and the start and finish events that show their texts in it.
 #include "forms/kovamem.h"
 
+#include <utility>
+
 #include "core/errors.h"
 #include "core/eventnames.h"
 #include "forms/kovam.h"
@@ -14,6 +16,7 @@ namespace kova {
 
 TdlgMemo* dlgMemo = nullptr;
 bool end_wav_ready = false;
+bool no_sound_device_reported = false;
 std::filesystem::path EventFolder;
 
 namespace {
@@ -63,11 +66,14 @@ std::filesystem::path EventFile(const std::string& name) {
   return ResolveEventName(name, EventFolder);
 }
 
-// A sound that fails is reported on its own, so that the events after it still run.
+// A sound that fails is reported on its own, so that the events after it still run. A machine
+// without sound stays so, so that is said once a run and not at every sound of every load.
 template <typename Fn>
 void ReportingSoundFailure(Fn&& command) {
   try {
     command();
+  } catch (const ENoSoundDevice& error) {
+    if (!std::exchange(no_sound_device_reported, true)) ReportException(error);
   } catch (const EMCIDeviceError& error) {
     ReportException(error);
   }

@@ -27,6 +27,8 @@ extern TdlgMemo* dlgMemo;
 
 // The finish sound of the loaded puzzle is open in the player.
 extern bool end_wav_ready;
+// "No sound output device" has been reported in this run; later sounds are skipped without it.
+extern bool no_sound_device_reported;
 // The folder of the loaded data file, against which event names are resolved.
 extern std::filesystem::path EventFolder;
 

@@ -1,6 +1,7 @@
-// Reading and writing KOVAE.INI, key by key in the order the game always used.
+// Reading and writing KOVAE.INI: the keys read one by one, and written in one go.
 #include "forms/settings.h"
 
+#include <array>
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -39,20 +40,22 @@ std::string ReadDir(const char* key) {
   return GetPrivateProfileString(kSection, key, Settings.WindowsDir.string(), Settings.FileName);
 }
 
-void Write(const char* key, const std::string& value) {
-  // A settings file that cannot be written is not reported.
-  WritePrivateProfileString(kSection, key, value, Settings.FileName);
+// The four keys in the order the game always wrote them, as one replace of the file. A settings
+// file that cannot be written is not reported.
+void WriteAll(const std::string& locx, const std::string& locy) {
+  const std::array<TProfileEntry, 4> entries{{{kLocxKey, locx},
+                                              {kLocyKey, locy},
+                                              {kBmpDirKey, Settings.BmpDir},
+                                              {kKoDirKey, Settings.KoDir}}};
+  WritePrivateProfileStrings(kSection, entries, Settings.FileName);
 }
 
 void WriteFirstStart() {
   Settings.Locx = kFirstStartLoc;
-  Write(kLocxKey, std::to_string(Settings.Locx));
   Settings.Locy = kFirstStartLoc;
-  Write(kLocyKey, std::to_string(Settings.Locy));
   Settings.BmpDir = Settings.WindowsDir.string();
-  Write(kBmpDirKey, Settings.BmpDir);
   Settings.KoDir = Settings.WindowsDir.string();
-  Write(kKoDirKey, Settings.KoDir);
+  WriteAll(std::to_string(Settings.Locx), std::to_string(Settings.Locy));
 }
 
 }  // namespace
@@ -70,11 +73,6 @@ void ReadSettings() {
   Settings.KoDir = ReadDir(kKoDirKey);
 }
 
-void WriteSettings(int left, int top) {
-  Write(kLocxKey, std::to_string(left));
-  Write(kLocyKey, std::to_string(top));
-  Write(kBmpDirKey, Settings.BmpDir);
-  Write(kKoDirKey, Settings.KoDir);
-}
+void WriteSettings(int left, int top) { WriteAll(std::to_string(left), std::to_string(top)); }
 
 }  // namespace kova

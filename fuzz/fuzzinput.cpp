@@ -56,6 +56,18 @@ std::filesystem::path WriteInput(std::string_view file_name, const std::uint8_t*
   return file;
 }
 
+std::string ReadBack(const std::filesystem::path& file) {
+  std::string bytes;
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return bytes;
+  constexpr std::size_t kChunk = 4096;
+  char chunk[kChunk];
+  for (ssize_t got; (got = ::read(fd, chunk, kChunk)) > 0;)
+    bytes.append(chunk, static_cast<std::size_t>(got));
+  ::close(fd);
+  return bytes;
+}
+
 void Require(bool holds) {
   if (!holds) std::abort();
 }

@@ -1,5 +1,6 @@
 // Fuzzes the settings file's INI functions: the four settings read from any file are written back
-// and read again unchanged.
+// in one go and read again unchanged. The lookups read the bytes in memory, as the file's reader
+// does once it has them; the write goes through the file.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -22,20 +23,22 @@ constexpr std::string_view kMissing = "20";
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto file = kova::fuzz::WriteInput("KOVAE.INI", data, size);
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
   std::array<std::string, kKeys.size()> values;
   for (std::size_t i = 0; i < kKeys.size(); ++i) {
-    values[i] = kova::GetPrivateProfileString(kSection, kKeys[i], kMissing, file);
+    values[i] = kova::ProfileStringIn(input, kSection, kKeys[i], kMissing);
   }
-  // The folder is ours and writable, so every write must take.
-  for (std::size_t i = 0; i < kKeys.size(); ++i) {
-    kova::fuzz::Require(kova::WritePrivateProfileString(kSection, kKeys[i], values[i], file));
-  }
-  // Each write replaced the file through a temporary one that must not be left behind.
+  // Written back in one go, as the game writes its settings. The folder is ours and writable, so
+  // the write must take.
+  std::array<kova::TProfileEntry, kKeys.size()> entries;
+  for (std::size_t i = 0; i < kKeys.size(); ++i) entries[i] = {kKeys[i], values[i]};
+  kova::fuzz::Require(kova::WritePrivateProfileStrings(kSection, entries, file));
+  // The write replaced the file through a temporary one that must not be left behind.
   const std::filesystem::directory_iterator folder(file.parent_path());
   kova::fuzz::Require(std::distance(begin(folder), end(folder)) == 1);
+  const std::string written = kova::fuzz::ReadBack(file);
   for (std::size_t i = 0; i < kKeys.size(); ++i) {
-    kova::fuzz::Require(kova::GetPrivateProfileString(kSection, kKeys[i], kMissing, file) ==
-                        values[i]);
+    kova::fuzz::Require(kova::ProfileStringIn(written, kSection, kKeys[i], kMissing) == values[i]);
   }
   return 0;
 }

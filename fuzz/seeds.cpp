@@ -110,7 +110,7 @@ TSeeds BitmapSeeds() {
       {"core-8bit.kog", layout(kCoreHeaderSize, TPixelLayout::k8Bit)},
       {"core-24bit.kog", layout(kCoreHeaderSize, TPixelLayout::k24Bit)},
       {"declared-only.kog",
-       Bytes(test::DeclaredOnly(kDeclaredSide, kDeclaredSide, TPixelLayout::kRle8))},
+       Bytes(test::DeclaredOnly(kDeclaredSide, kDeclaredSide, TPixelLayout::k24Bit))},
   };
 }
 

@@ -13,7 +13,8 @@ class TAudioOutput : public QObject {
  public:
   using QObject::QObject;
 
-  // Raises EMCIDeviceError when there is no device, or none that takes this format.
+  // Raises ENoSoundDevice when there is no device, EMCIDeviceError when it does not take this
+  // format.
   virtual void CheckFormat(const TPcmFormat& format) = 0;
   // Plays the sound from its start in place of whatever plays. A start that fails plays nothing
   // and reports nothing.

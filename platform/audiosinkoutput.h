@@ -3,7 +3,9 @@
 
 #include <QAudio>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QTimer>
+#include <chrono>
 #include <memory>
 
 #include "platform/audiooutput.h"
@@ -26,13 +28,17 @@ class TAudioSinkOutput final : public TAudioOutput {
 
  private:
   void OnStateChanged(QAudio::State state);
+  void CheckPlayedOut();
   void Finish();
+  void ReleaseSink();
 
   std::unique_ptr<QAudioSink> sink_;
   QBuffer source_;
-  // The device takes samples ahead of playing them, so the sink runs dry before the sound ends:
-  // the end is when the sound's own duration has passed.
-  QTimer end_timer_;
+  // The device takes samples ahead of playing them, so the sink runs dry before the sound ends, and
+  // the device says nothing when it has played them out: it is asked while the sound plays.
+  QTimer played_out_poll_;
+  std::chrono::microseconds duration_{};
+  QElapsedTimer since_start_;
   bool playing_ = false;
 };
 

@@ -8,9 +8,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,10 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kBlanks = " \t\r";
 constexpr mode_t kPermissionBits = 07777;
 constexpr mode_t kNewFileMode = 0666;
+constexpr mode_t kWriteBits = 0222;
+constexpr std::size_t kReadChunk = 4096;
+// Linux's own bound on the links one path may pass through.
+constexpr int kMaxLinkHops = 40;
 
 std::filesystem::path HomeFolder() {
   if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
@@ -81,20 +86,43 @@ std::optional<TKeyLine> KeyLine(std::string_view raw) {
   return TKeyLine{Trim(content.substr(0, equals)), Trim(content.substr(equals + 1))};
 }
 
-// A missing file reads as empty; one that exists but cannot be read gives nothing.
-std::optional<TIniText> ReadIni(const std::filesystem::path& file) {
-  TIniText text;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    std::error_code error;
-    if (std::filesystem::exists(file, error) || error) return std::nullopt;
-    return text;
+// The lines of a file's bytes, without their line feeds, as std::getline gives them.
+std::vector<std::string_view> SplitLines(std::string_view bytes) {
+  std::vector<std::string_view> lines;
+  while (!bytes.empty()) {
+    const auto end = bytes.find('\n');
+    lines.push_back(bytes.substr(0, end));
+    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
   }
-  std::string line;
-  while (std::getline(in, line)) text.lines.push_back(line);
-  if (in.bad()) return std::nullopt;
+  return lines;
+}
+
+TIniText ParseIni(std::string_view bytes) {
+  TIniText text;
+  for (const std::string_view line : SplitLines(bytes)) text.lines.emplace_back(line);
   text.crlf = !text.lines.empty() && text.lines.front().ends_with('\r');
   return text;
+}
+
+// A missing file reads as empty; one that exists but cannot be read gives nothing.
+std::optional<std::string> ReadBytes(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? std::optional<std::string>(std::string()) : std::nullopt;
+  std::string bytes;
+  std::array<char, kReadChunk> chunk;
+  ssize_t got = 0;
+  while ((got = ::read(fd, chunk.data(), chunk.size())) > 0) {
+    bytes.append(chunk.data(), static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  if (got < 0) return std::nullopt;
+  return bytes;
+}
+
+std::optional<TIniText> ReadIni(const std::filesystem::path& file) {
+  const auto bytes = ReadBytes(file);
+  if (!bytes) return std::nullopt;
+  return ParseIni(*bytes);
 }
 
 // The lines of a section: from its header up to the next header. Empty when there is none.
@@ -104,24 +132,27 @@ struct TSectionSpan {
   bool found = false;
 };
 
-TSectionSpan FindSection(const TIniText& text, std::string_view section) {
+// Over the lines of a file being changed, or over views of the bytes of one only read.
+template <typename Lines>
+TSectionSpan FindSection(const Lines& lines, std::string_view section) {
   TSectionSpan span;
-  for (std::size_t i = 0; i < text.lines.size(); ++i) {
-    const auto name = SectionName(text.lines[i]);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const auto name = SectionName(lines[i]);
     if (!name) continue;
     if (span.found) {
       span.end = i;
       return span;
     }
-    if (SameName(*name, section)) span = {i, text.lines.size(), true};
+    if (SameName(*name, section)) span = {i, lines.size(), true};
   }
   return span;
 }
 
-std::optional<std::size_t> FindKey(const TIniText& text, const TSectionSpan& span,
+template <typename Lines>
+std::optional<std::size_t> FindKey(const Lines& lines, const TSectionSpan& span,
                                    std::string_view key) {
   for (std::size_t i = span.header + 1; i < span.end; ++i) {
-    const auto line = KeyLine(text.lines[i]);
+    const auto line = KeyLine(lines[i]);
     if (line && SameName(line->key, key)) return i;
   }
   return std::nullopt;
@@ -131,13 +162,13 @@ void SetKey(TIniText& text, std::string_view section, std::string_view key,
             std::string_view value) {
   const std::string ending = text.crlf ? "\r" : "";
   const std::string entry = std::string(key) + "=" + std::string(value) + ending;
-  const TSectionSpan span = FindSection(text, section);
+  const TSectionSpan span = FindSection(text.lines, section);
   if (!span.found) {
     text.lines.push_back("[" + std::string(section) + "]" + ending);
     text.lines.push_back(entry);
     return;
   }
-  if (const auto at = FindKey(text, span, key)) {
+  if (const auto at = FindKey(text.lines, span, key)) {
     // The key keeps the spelling the file gave it.
     const std::string kept(KeyLine(text.lines[*at])->key);
     text.lines[*at] = kept + "=" + std::string(value) + ending;
@@ -191,7 +222,30 @@ void RemoveLeftTemps(const std::filesystem::path& file) {
   }
 }
 
+// The file a write lands in: a link is followed to its target, so that the link stays. A chain that
+// does not end within the system's own bound is left as it is, and its read fails first.
+std::filesystem::path WriteTarget(std::filesystem::path file) {
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(file, error)) return file;
+    const std::filesystem::path target = std::filesystem::read_symlink(file, error);
+    if (error) return file;
+    file = file.parent_path() / target;  // an absolute target replaces the whole path
+  }
+  return file;
+}
+
+// A file the player made read-only keeps its values, as it would for any program, root's too; a
+// missing file may be made.
+bool MayReplace(const std::filesystem::path& file) {
+  struct stat existing {};
+  if (::stat(file.c_str(), &existing) != 0) return errno == ENOENT;
+  return (existing.st_mode & kWriteBits) != 0 &&
+         ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
 bool ReplaceFile(const std::filesystem::path& file, const std::string& bytes) {
+  if (!MayReplace(file)) return false;
   RemoveLeftTemps(file);
   std::string temp = file.string() + std::string(kTempMark) + std::string(kTempRandom);
   const int fd = ::mkstemp(temp.data());
@@ -222,27 +276,40 @@ std::filesystem::path GetWindowsDirectory() {
   return folder;
 }
 
+std::string ProfileStringIn(std::string_view ini_bytes, std::string_view section,
+                            std::string_view key, std::string_view default_value) {
+  const std::vector<std::string_view> lines = SplitLines(ini_bytes);
+  const TSectionSpan span = FindSection(lines, section);
+  if (!span.found) return std::string(default_value);
+  const auto at = FindKey(lines, span, key);
+  if (!at) return std::string(default_value);
+  return std::string(KeyLine(lines[*at])->value);
+}
+
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,
                                     std::string_view default_value,
                                     const std::filesystem::path& file) {
-  const auto text = ReadIni(file);
-  if (!text) return std::string(default_value);
-  const TSectionSpan span = FindSection(*text, section);
-  if (!span.found) return std::string(default_value);
-  const auto at = FindKey(*text, span, key);
-  if (!at) return std::string(default_value);
-  return std::string(KeyLine(text->lines[*at])->value);
+  const auto bytes = ReadBytes(file);
+  if (!bytes) return std::string(default_value);
+  return ProfileStringIn(*bytes, section, key, default_value);
+}
+
+bool WritePrivateProfileStrings(std::string_view section, std::span<const TProfileEntry> entries,
+                                const std::filesystem::path& file) {
+  const std::filesystem::path target = WriteTarget(file);
+  auto text = ReadIni(target);
+  // Writing over a file that could not be read would lose what it holds.
+  if (!text) return false;
+  for (const TProfileEntry& entry : entries) SetKey(*text, section, entry.key, entry.value);
+  std::string bytes;
+  for (const std::string& line : text->lines) bytes += line + '\n';
+  return ReplaceFile(target, bytes);
 }
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const std::filesystem::path& file) {
-  auto text = ReadIni(file);
-  // Writing over a file that could not be read would lose what it holds.
-  if (!text) return false;
-  SetKey(*text, section, key, value);
-  std::string bytes;
-  for (const std::string& line : text->lines) bytes += line + '\n';
-  return ReplaceFile(file, bytes);
+  const TProfileEntry entry{key, value};
+  return WritePrivateProfileStrings(section, {&entry, 1}, file);
 }
 
 }  // namespace kova

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,11 +18,28 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
                                     std::string_view default_value,
                                     const std::filesystem::path& file);
 
+// The same lookup in the bytes of a file already read.
+std::string ProfileStringIn(std::string_view ini_bytes, std::string_view section,
+                            std::string_view key, std::string_view default_value);
+
 // Sets key in section to value, making the file, the section or the key when missing and keeping
 // every other line in place. The file is replaced whole through a renamed temporary file, so it is
-// never left half-written. False when the file could not be replaced; it then stays as it was.
+// never left half-written; a link is written through to its target, which is replaced in its own
+// folder. False when the file could not be replaced, and so when the file is read-only or the user
+// may not write it; it then stays as it was.
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const std::filesystem::path& file);
+
+// One key of a section and the value it is set to.
+struct TProfileEntry {
+  std::string_view key;
+  std::string_view value;
+};
+
+// Sets the keys one after another as WritePrivateProfileString does, and replaces the file once,
+// so a reader sees either none of them or all. False when the file could not be replaced.
+bool WritePrivateProfileStrings(std::string_view section, std::span<const TProfileEntry> entries,
+                                const std::filesystem::path& file);
 
 // How the finished temporary file takes the old file's place; replaceable so a failing rename can
 // be shown. Returns 0 on success, as rename(2) does.

@@ -12,6 +12,7 @@
 #include "core/cp932.h"
 #include "core/errors.h"
 #include "core/eventnames.h"
+#include "core/messages.h"
 #include "forms/kovam.h"
 #include "forms/kovamem.h"
 #include "platform/reporter.h"
@@ -39,6 +40,7 @@ QString SoundName(const TPcmSound& sound) {
 class TFakeAudioOutput final : public TAudioOutput {
  public:
   void CheckFormat(const TPcmFormat&) override {
+    if (no_device_at_all) throw ENoSoundDevice(msg::kNoSoundOutput);
     if (!has_device) throw EMCIDeviceError(kNoDevice);
   }
   void Start(const TPcmSound& sound) override {
@@ -56,6 +58,7 @@ class TFakeAudioOutput final : public TAudioOutput {
   }
 
   bool has_device = true;
+  bool no_device_at_all = false;
   bool ends_by_itself = true;
 
  private:
@@ -157,6 +160,7 @@ class PuzzleEventsTest : public QObject {
     EventNames = {};
     EventFolder = dir_->path().toStdString();
     end_wav_ready = false;
+    no_sound_device_reported = false;
     Log.clear();
   }
 
@@ -290,6 +294,28 @@ class PuzzleEventsTest : public QObject {
     // Nothing is open to play, and nothing says so.
     RunFinishEvents();
     QCOMPARE(TakeLog(), QStringList({kFinishText}));
+  }
+
+  // Without any sound device that is said once a run, and the texts still show. A device that
+  // comes back plays again, and its own errors are said each time.
+  void noDeviceIsReportedOncePerRun() {
+    const QString no_device = QStringLiteral("report サウンド出力デバイスがありません。");
+    WholePuzzle();
+    output_->no_device_at_all = true;
+    RunStartEvents();
+    QCOMPARE(TakeLog(), QStringList({no_device, kStartText}));
+    QVERIFY(!end_wav_ready);
+    RunFinishEvents();
+    RunStartEvents();
+    QCOMPARE(TakeLog(), QStringList({kFinishText, kStartText}));
+
+    output_->no_device_at_all = false;
+    RunStartEvents();
+    QCOMPARE(TakeLog(), QStringList({"play start.wav", "end start.wav", kStartText}));
+    output_->has_device = false;
+    RunStartEvents();
+    QCOMPARE(TakeLog(),
+             QStringList({"report デバイスなし。", kStartText, "report デバイスなし。"}));
   }
 
   void failedFinishPlayStillShowsTheText() {

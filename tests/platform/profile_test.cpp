@@ -1,8 +1,14 @@
 // The INI-file functions and the settings folder: lookup rules, kept lines, and the atomic replace.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
+#include <optional>
 
 #include "platform/profile.h"
 
@@ -22,6 +28,31 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
 }
 
 std::filesystem::path Path(const QString& path) { return path.toStdString(); }
+
+int renames = 0;
+int CountingRename(const char* from, const char* to) {
+  ++renames;
+  return std::rename(from, to);
+}
+
+QStringList FilesIn(const QString& folder) {
+  return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// Runs the write as the unprivileged user `nobody` in a child process: its result, or nullopt
+// when the child could not become that user.
+std::optional<bool> WriteAsNobody(const QString& ini) {
+  constexpr uid_t kNobody = 65534;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(2);
+    ::_exit(WritePrivateProfileString("Setting", "Locx", "1", Path(ini)) ? 1 : 0);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return {};
+  if (WEXITSTATUS(status) > 1) return {};
+  return WEXITSTATUS(status) == 1;
+}
 
 const QByteArray kFixture =
     "; kept comment\n"
@@ -143,6 +174,95 @@ class ProfileTest : public QObject {
     QVERIFY(!WritePrivateProfileString("Setting", "Locx", "1", Path(ini_)));
     QCOMPARE(ReadBytes(ini_), kFixture);
     QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{"KOVAE.INI"});
+  }
+
+  // Several keys at once come out as the same keys written one by one, in one replace.
+  void severalKeysAtOnceAsOneByOne_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::newRow("kept lines and sections") << kFixture;
+    QTest::newRow("no file") << QByteArray();
+    QTest::newRow("crlf") << QByteArray("[Setting]\r\nKoDir=/k\r\n\r\n[Other]\r\n");
+  }
+  void severalKeysAtOnceAsOneByOne() {
+    QFETCH(QByteArray, before);
+    const QString one_by_one = folder_->filePath(QStringLiteral("ONE.INI"));
+    if (!before.isEmpty()) {
+      WriteBytes(ini_, before);
+      WriteBytes(one_by_one, before);
+    }
+    const std::array<TProfileEntry, 4> entries{
+        {{"Locx", "-3"}, {"Locy", "4"}, {"BmpDir", "/b"}, {"KODIR", "/k2"}}};
+    for (const TProfileEntry& entry : entries) {
+      QVERIFY(WritePrivateProfileString("Setting", entry.key, entry.value, Path(one_by_one)));
+    }
+    renames = 0;
+    ProfileRename = &CountingRename;
+    QVERIFY(WritePrivateProfileStrings("Setting", entries, Path(ini_)));
+    QCOMPARE(renames, 1);
+    QCOMPARE(ReadBytes(ini_), ReadBytes(one_by_one));
+  }
+
+  // A link stays a link: its target takes the new text, replaced in the target's own folder.
+  void writeGoesThroughLinks_data() {
+    QTest::addColumn<QString>("link_to");  // %1 is the target folder
+    QTest::addColumn<bool>("through_second_link");
+    QTest::addColumn<bool>("target_exists");
+    QTest::newRow("relative") << QStringLiteral("../dots/kovae.ini") << false << true;
+    QTest::newRow("absolute") << QStringLiteral("%1/kovae.ini") << false << true;
+    QTest::newRow("link to a link") << QStringLiteral("%1/next.ini") << true << true;
+    QTest::newRow("dangling") << QStringLiteral("../dots/kovae.ini") << false << false;
+  }
+  void writeGoesThroughLinks() {
+    QFETCH(QString, link_to);
+    QFETCH(bool, through_second_link);
+    QFETCH(bool, target_exists);
+    const QString game = folder_->filePath(QStringLiteral("game"));
+    const QString dots = folder_->filePath(QStringLiteral("dots"));
+    QVERIFY(QDir().mkpath(game) && QDir().mkpath(dots));
+    const QString target = dots + QStringLiteral("/kovae.ini");
+    if (target_exists) WriteBytes(target, "[Setting]\nLocx=5\n");
+    if (through_second_link) QVERIFY(QFile::link(target, dots + QStringLiteral("/next.ini")));
+    const QString link = game + QStringLiteral("/KOVAE.INI");
+    QVERIFY(::symlink(QString(link_to).replace(QStringLiteral("%1"), dots).toUtf8().constData(),
+                      link.toUtf8().constData()) == 0);
+
+    QVERIFY(WritePrivateProfileString("Setting", "Locy", "6", Path(link)));
+    QVERIFY(QFileInfo(link).isSymLink());
+    const QByteArray expected =
+        target_exists ? "[Setting]\nLocx=5\nLocy=6\n" : "[Setting]\nLocy=6\n";
+    QCOMPARE(ReadBytes(target), expected);
+    QCOMPARE(FilesIn(game), QStringList{"KOVAE.INI"});
+    QStringList in_dots{"kovae.ini"};
+    if (through_second_link) in_dots << "next.ini";
+    QCOMPARE(FilesIn(dots), in_dots);
+  }
+
+  // A file the user may not write is left as it is, mode and all.
+  void unwritableFileIsLeftAlone_data() {
+    QTest::addColumn<bool>("as_other_user");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("read-only") << false << 0444;
+    QTest::newRow("another user's") << true << 0644;
+  }
+  void unwritableFileIsLeftAlone() {
+    QFETCH(bool, as_other_user);
+    QFETCH(int, mode);
+    if (as_other_user && ::geteuid() != 0) QSKIP("needs root to own a file nobody may write");
+    WriteBytes(ini_, kFixture);
+    QVERIFY(::chmod(ini_.toUtf8().constData(), static_cast<mode_t>(mode)) == 0);
+    // The folder itself lets anyone make and rename files in it.
+    QVERIFY(::chmod(folder_->path().toUtf8().constData(), 0777) == 0);
+
+    const std::optional<bool> written =
+        as_other_user ? WriteAsNobody(ini_)
+                      : WritePrivateProfileString("Setting", "Locx", "1", Path(ini_));
+    QVERIFY(written.has_value());
+    QVERIFY(!*written);
+    QCOMPARE(ReadBytes(ini_), kFixture);
+    struct stat after {};
+    QVERIFY(::stat(ini_.toUtf8().constData(), &after) == 0);
+    QCOMPARE(after.st_mode & 07777, static_cast<mode_t>(mode));
+    QCOMPARE(FilesIn(folder_->path()), QStringList{"KOVAE.INI"});
   }
 
  private:

@@ -130,7 +130,7 @@ class SettingsCrashTest : public QObject {
     folder_.reset();
   }
 
-  // The process dies inside the first key's write; the next write of the settings goes through.
+  // The process dies inside the write of the settings; the next write goes through.
   void interruptedWriteLeavesTheOldFile_data() {
     QTest::addColumn<TInterruption>("interrupt");
     QTest::addColumn<int>("signal");
@@ -139,7 +139,7 @@ class SettingsCrashTest : public QObject {
       ProfileRename = [](const char*, const char*) { return ::raise(SIGKILL); };
     }) << SIGKILL << true;
     QTest::newRow("killed writing the temporary file") << TInterruption([] {
-      LimitFileSize(static_cast<std::size_t>(IniText({kNew, kOld, kOld, kOld}).size() / 2));
+      LimitFileSize(static_cast<std::size_t>(IniText({kNew, kNew, kNew, kNew}).size() / 2));
     }) << SIGXFSZ << false;
   }
 
@@ -157,7 +157,7 @@ class SettingsCrashTest : public QObject {
     const QStringList strays = Strays(folder_->path());
     QCOMPARE(strays.size(), 1);
     const QByteArray temp = ReadBytes(folder_->filePath(strays[0]).toStdString());
-    QCOMPARE(temp == IniText({kNew, kOld, kOld, kOld}), temp_whole);
+    QCOMPARE(temp == IniText({kNew, kNew, kNew, kNew}), temp_whole);
 
     WriteRound(kNew);
     QCOMPARE(RoundsIn(Settings.FileName), (TRounds{kNew, kNew, kNew, kNew}));

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/mediaplayer.h"
@@ -19,6 +20,14 @@ constexpr int kSilenceBelow = 1600;
 // The share of a sine's samples that rise above that.
 constexpr double kLoudShare = 0.9;
 constexpr double kToleranceSeconds = 0.1;
+// The tail is louder than the rest of the sound, and only it rises above kTailAbove.
+constexpr double kTailSeconds = 0.04;
+constexpr double kTailAmplitude = 0.9;
+constexpr int kTailAbove = 24000;
+// Below the 15 ms an early stop cut off, above the two part periods at the tail's ends.
+constexpr double kTailToleranceSeconds = 0.006;
+// About one period of the 440 Hz sine, so each window's peak is the amplitude there.
+constexpr qsizetype kWindowSamples = 100;
 constexpr int kServerTimeoutMs = 5000;
 // A null sink can hold a sound up to two seconds before its monitor gives it out, so
 // the recording goes on until the sound has come and gone.
@@ -38,7 +47,19 @@ struct TLoudness {
   double seconds_from_first_to_last = 0;
   double loud_seconds = 0;
   double quiet_seconds_since = 0;  // after the last loud sample
+  double tail_seconds = 0;         // that rose above kTailAbove
 };
+
+double SecondsAbove(const qint16* samples, qsizetype count, int above) {
+  qsizetype windows = 0;
+  for (qsizetype start = 0; start + kWindowSamples <= count; start += kWindowSamples) {
+    const auto peak =
+        std::max_element(samples + start, samples + start + kWindowSamples,
+                         [](qint16 a, qint16 b) { return std::abs(a) < std::abs(b); });
+    if (std::abs(*peak) > above) ++windows;
+  }
+  return static_cast<double>(windows * kWindowSamples) / kRate;
+}
 
 TLoudness Measure(const QByteArray& recording) {
   const auto* samples = reinterpret_cast<const qint16*>(recording.constData());
@@ -54,44 +75,84 @@ TLoudness Measure(const QByteArray& recording) {
   }
   if (first < 0) return {};
   return {static_cast<double>(last - first + 1) / kRate, static_cast<double>(loud) / kRate,
-          static_cast<double>(count - 1 - last) / kRate};
+          static_cast<double>(count - 1 - last) / kRate, SecondsAbove(samples, count, kTailAbove)};
 }
+
+// Records the default sink's monitor from before a sound starts until it has come and gone.
+class TSinkRecorder {
+ public:
+  // False when recording did not get under way.
+  bool Start() {
+    recorder_.start(
+        QStringLiteral("parec"),
+        {QStringLiteral("--device=@DEFAULT_MONITOR@"), QStringLiteral("--latency-msec=20"),
+         QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+         QStringLiteral("--rate=%1").arg(kRate), QStringLiteral("--channels=1")});
+    if (!recorder_.waitForStarted()) return false;
+    // Recording must be under way before the sound starts.
+    QElapsedTimer waiting;
+    waiting.start();
+    while (waiting.elapsed() < kServerTimeoutMs) {
+      QByteArray streams;
+      if (Run(QStringLiteral("pactl"),
+              {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs")},
+              &streams) &&
+          !streams.trimmed().isEmpty()) {
+        return true;
+      }
+      QTest::qWait(kPollMs);
+    }
+    return false;
+  }
+
+  TLoudness RecordUntilQuiet() {
+    QByteArray recording;
+    TLoudness heard;
+    QElapsedTimer recording_time;
+    recording_time.start();
+    while (heard.quiet_seconds_since < kQuietAfterSeconds &&
+           recording_time.elapsed() < kRecordTimeoutMs) {
+      QTest::qWait(kPollMs);
+      recording += recorder_.readAllStandardOutput();
+      heard = Measure(recording);
+    }
+    recorder_.terminate();
+    recorder_.waitForFinished();
+    return heard;
+  }
+
+ private:
+  QProcess recorder_;
+};
 
 }  // namespace
 
 class SoundPlaybackTest : public QObject {
   Q_OBJECT
 
+ private:
+  QTemporaryDir dir_;
+
+  std::filesystem::path Sine(const QString& name, double seconds) {
+    const std::filesystem::path wav = dir_.filePath(name).toStdString();
+    test::WriteSineFile(wav, SF_FORMAT_WAV | SF_FORMAT_PCM_16,
+                        {.sample_rate = kRate,
+                         .frames = static_cast<sf_count_t>(kRate * seconds),
+                         .amplitude = kAmplitude});
+    return wav;
+  }
+
  private Q_SLOTS:
-  void waitedPlayReachesTheSinkWhole() {
+  void init() {
     if (!Run(QStringLiteral("pactl"), {QStringLiteral("info")})) {
       QSKIP("no PulseAudio server answers");
     }
-    QTemporaryDir dir;
-    const std::filesystem::path wav = dir.filePath(QStringLiteral("sine.wav")).toStdString();
-    test::WriteSineFile(wav, SF_FORMAT_WAV | SF_FORMAT_PCM_16,
-                        {.sample_rate = kRate,
-                         .frames = static_cast<sf_count_t>(kRate * kSeconds),
-                         .amplitude = kAmplitude});
+  }
 
-    QProcess recorder;
-    recorder.start(
-        QStringLiteral("parec"),
-        {QStringLiteral("--device=@DEFAULT_MONITOR@"), QStringLiteral("--latency-msec=20"),
-         QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
-         QStringLiteral("--rate=%1").arg(kRate), QStringLiteral("--channels=1")});
-    QVERIFY(recorder.waitForStarted());
-    // Recording must be under way before the sound starts.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [] {
-          QByteArray streams;
-          return Run(QStringLiteral("pactl"),
-                     {QStringLiteral("list"), QStringLiteral("short"),
-                      QStringLiteral("source-outputs")},
-                     &streams) &&
-                 !streams.trimmed().isEmpty();
-        }(),
-        kServerTimeoutMs);
+  void waitedPlayReachesTheSinkWhole() {
+    const std::filesystem::path wav = Sine(QStringLiteral("sine.wav"), kSeconds);
+    TSinkRecorder recorder;
+    QVERIFY(recorder.Start());
 
     TMediaPlayer player;
     player.SetFileName(wav);
@@ -101,18 +162,7 @@ class SoundPlaybackTest : public QObject {
     clock.start();
     player.Play();
     const double waited = static_cast<double>(clock.elapsed()) / 1000.0;
-    QByteArray recording;
-    TLoudness heard;
-    QElapsedTimer recording_time;
-    recording_time.start();
-    while (heard.quiet_seconds_since < kQuietAfterSeconds &&
-           recording_time.elapsed() < kRecordTimeoutMs) {
-      QTest::qWait(kPollMs);
-      recording += recorder.readAllStandardOutput();
-      heard = Measure(recording);
-    }
-    recorder.terminate();
-    QVERIFY(recorder.waitForFinished());
+    const TLoudness heard = recorder.RecordUntilQuiet();
     const QString report = QStringLiteral("waited %1 s, heard %2 s of which %3 s loud")
                                .arg(waited)
                                .arg(heard.seconds_from_first_to_last)
@@ -123,6 +173,36 @@ class SoundPlaybackTest : public QObject {
              qPrintable(report));
     QVERIFY2(heard.loud_seconds > kLoudShare * heard.seconds_from_first_to_last,
              qPrintable(report));
+  }
+
+  // A waited Play returns once the device has played the sound out, so the open that follows at
+  // once, as the finish sound's does after the start sound, cuts nothing off its end.
+  void nextOpenAfterAWaitedPlayKeepsTheTail() {
+    const std::filesystem::path start = dir_.filePath(QStringLiteral("start.wav")).toStdString();
+    test::WriteSineFile(start, SF_FORMAT_WAV | SF_FORMAT_PCM_16,
+                        {.sample_rate = kRate,
+                         .frames = static_cast<sf_count_t>(kRate * kSeconds),
+                         .amplitude = kAmplitude,
+                         .tail_frames = static_cast<sf_count_t>(kRate * kTailSeconds),
+                         .tail_amplitude = kTailAmplitude});
+    const std::filesystem::path finish = Sine(QStringLiteral("finish.wav"), kSeconds);
+    TSinkRecorder recorder;
+    QVERIFY(recorder.Start());
+
+    TMediaPlayer player;
+    player.SetFileName(start);
+    player.Open();
+    player.SetWait(true);
+    player.Play();
+    player.SetFileName(finish);
+    player.Open();
+    const TLoudness heard = recorder.RecordUntilQuiet();
+    const QString report = QStringLiteral("heard %1 s of the sound, %2 s of its %3 s tail")
+                               .arg(heard.seconds_from_first_to_last)
+                               .arg(heard.tail_seconds)
+                               .arg(kTailSeconds);
+    qInfo().noquote() << report;
+    QVERIFY2(heard.tail_seconds > kTailSeconds - kTailToleranceSeconds, qPrintable(report));
   }
 };
 

@@ -17,10 +17,13 @@ struct TSine {
   sf_count_t frames = 800;
   double frequency = 440.0;
   double amplitude = 0.5;  // of full scale
+  // The last frames at another amplitude, so a test can tell whether a sound's end was heard.
+  sf_count_t tail_frames = 0;
+  double tail_amplitude = 0.0;
 
   // The value of every channel at frame i.
   double At(sf_count_t i) const {
-    return amplitude *
+    return (i >= frames - tail_frames ? tail_amplitude : amplitude) *
            std::sin(2.0 * std::numbers::pi * frequency * static_cast<double>(i) / sample_rate);
   }
 };
