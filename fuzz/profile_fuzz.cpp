@@ -42,6 +42,9 @@ void RequireFileWrite(const std::uint8_t* data, std::size_t size,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::vector<std::string> values = kova::ProfileStringsIn(input, kSection, kKeys, kMissing);
+  // The game reads its keys one at a time; one of them, picked by the input, must read the same.
+  const std::size_t one = size % kKeys.size();
+  kova::fuzz::Require(kova::ProfileStringIn(input, kSection, kKeys[one], kMissing) == values[one]);
   // Written back in one go, as the game writes its settings.
   std::array<kova::TProfileEntry, kKeys.size()> entries;
   for (std::size_t i = 0; i < kKeys.size(); ++i) entries[i] = {kKeys[i], values[i]};
