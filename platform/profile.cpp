@@ -45,8 +45,8 @@ std::filesystem::path HomeFolder() {
 // A stray carriage return is a line ending of some other editor, never part of a value.
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-// By hand, as every line passes through here several times and the general search for characters
-// not in a set costs far more per character.
+// By hand: it runs on every line of every lookup and change, and the general search for characters
+// not in a set costs several times more per character.
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
