@@ -1,6 +1,7 @@
 // Fuzzes the settings file's INI functions: the four settings read from any file are written back
-// in one go and read again unchanged. Every input is checked in memory, where the lookups and the
-// change work on bytes; a few also go through the file replacement, which must give the same bytes.
+// changed in one go and read again as written. Every input is checked in memory, where the lookups
+// and the change work on bytes; a few also go through the file replacement, which must give the
+// same bytes.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,9 @@ constexpr std::string_view kSection = "Setting";
 constexpr std::array<std::string_view, 4> kKeys = {"Locx", "Locy", "BmpDir", "KoDir"};
 // What a missing key reads as; written back like any other value.
 constexpr std::string_view kMissing = "20";
+// Added to each value written back, so that a write that lands anywhere but where the lookup looks
+// (another line, a later section of the name) reads back as the old value and shows.
+constexpr std::string_view kChange = "+";
 // The inputs whose size is a multiple of this also replace a real file. The system calls of a
 // replacement (temporary file, folder scan, fsync, rename) cost far more than the text work, so
 // doing it for every input would slow the run several times over; a size lets the fuzzer reach
@@ -46,10 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t one = size % kKeys.size();
   kova::fuzz::Require(kova::ProfileStringIn(input, kSection, kKeys[one], kMissing) == values[one]);
   // Written back in one go, as the game writes its settings.
+  std::vector<std::string> changed(values.size());
   std::array<kova::TProfileEntry, kKeys.size()> entries;
-  for (std::size_t i = 0; i < kKeys.size(); ++i) entries[i] = {kKeys[i], values[i]};
+  for (std::size_t i = 0; i < kKeys.size(); ++i) {
+    changed[i] = values[i] + std::string(kChange);
+    entries[i] = {kKeys[i], changed[i]};
+  }
   const std::string written = kova::ProfileWithEntries(input, kSection, entries);
-  kova::fuzz::Require(kova::ProfileStringsIn(written, kSection, kKeys, kMissing) == values);
+  kova::fuzz::Require(kova::ProfileStringsIn(written, kSection, kKeys, kMissing) == changed);
   if (size % kFileEvery == 0) RequireFileWrite(data, size, entries, written);
   return 0;
 }

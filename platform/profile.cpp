@@ -74,14 +74,15 @@ struct TKeyLine {
 // or other text). A line is read once, however many lookups and changes then pass over it.
 struct TLine {
   std::string_view raw;
-  std::string_view content;
   std::optional<std::string_view> section;
   std::optional<TKeyLine> entry;
 };
 
 TLine ReadLine(std::string_view raw) {
-  TLine line{raw, Content(raw), std::nullopt, std::nullopt};
-  const std::string_view content = line.content;
+  TLine line{raw, std::nullopt, std::nullopt};
+  // Without a bracket or an equals sign a line is neither, and most lines of a long file are such.
+  if (raw.find('[') == raw.npos && raw.find('=') == raw.npos) return line;
+  const std::string_view content = Content(raw);
   if (const auto close = content.find(']'); content.starts_with('[') && close != content.npos) {
     line.section = Trim(content.substr(1, close - 1));
   } else if (const auto equals = content.find('=');
@@ -187,7 +188,7 @@ void SetKey(TIniText& text, TSectionSpan& span, std::string_view section, std::s
   }
   // A new key goes after the section's last non-blank line, before blank lines that part sections.
   std::size_t insert_at = span.end;
-  while (insert_at > span.header + 1 && text.lines[insert_at - 1].content.empty()) --insert_at;
+  while (insert_at > span.header + 1 && Content(text.lines[insert_at - 1].raw).empty()) --insert_at;
   text.lines.insert(text.lines.begin() + static_cast<std::ptrdiff_t>(insert_at), entry_line(key));
   ++span.end;
 }
@@ -337,6 +338,7 @@ std::string ProfileWithEntries(std::string_view ini_bytes, std::string_view sect
   TSectionSpan span = FindSection(text.lines, section);
   for (const TProfileEntry& entry : entries) SetKey(text, span, section, entry.key, entry.value);
   std::string bytes;
+  bytes.reserve(ini_bytes.size() + text.lines.size() + 1);
   for (const TLine& line : text.lines) {
     bytes += line.raw;
     bytes += '\n';
