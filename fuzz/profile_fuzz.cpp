@@ -31,7 +31,8 @@ constexpr std::string_view kChange = "+";
 constexpr std::size_t kFileEvery = 32;
 
 // The real write, which must take in a folder that is ours, leave no temporary file behind and
-// give the bytes the change gave in memory.
+// give the bytes the change gave in memory. The game reads its keys one at a time from the file;
+// one of them, picked by the input, must read as written.
 void RequireFileWrite(const std::uint8_t* data, std::size_t size,
                       std::span<const kova::TProfileEntry> entries, const std::string& written) {
   const auto file = kova::fuzz::WriteInput("KOVAE.INI", data, size);
@@ -39,6 +40,9 @@ void RequireFileWrite(const std::uint8_t* data, std::size_t size,
   const std::filesystem::directory_iterator folder(file.parent_path());
   kova::fuzz::Require(std::distance(begin(folder), end(folder)) == 1);
   kova::fuzz::Require(kova::fuzz::ReadBack(file) == written);
+  const kova::TProfileEntry& one = entries[size / kFileEvery % entries.size()];
+  kova::fuzz::Require(kova::GetPrivateProfileString(kSection, one.key, kMissing, file) ==
+                      one.value);
 }
 
 }  // namespace
@@ -46,9 +50,6 @@ void RequireFileWrite(const std::uint8_t* data, std::size_t size,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::vector<std::string> values = kova::ProfileStringsIn(input, kSection, kKeys, kMissing);
-  // The game reads its keys one at a time; one of them, picked by the input, must read the same.
-  const std::size_t one = size % kKeys.size();
-  kova::fuzz::Require(kova::ProfileStringIn(input, kSection, kKeys[one], kMissing) == values[one]);
   // Written back in one go, as the game writes its settings.
   std::vector<std::string> changed(values.size());
   std::array<kova::TProfileEntry, kKeys.size()> entries;
