@@ -12,7 +12,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace kova {
@@ -27,8 +29,6 @@ constexpr char kDefaultConfigFolder[] = ".config";
 constexpr std::string_view kTempMark = ".tmp-";
 constexpr std::string_view kTempRandom = "XXXXXX";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// A stray carriage return is a line ending of some other editor, never part of a value.
-constexpr std::string_view kBlanks = " \t\r";
 constexpr mode_t kPermissionBits = 07777;
 constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kWriteBits = 0222;
@@ -42,22 +42,21 @@ std::filesystem::path HomeFolder() {
   return ".";
 }
 
+// A stray carriage return is a line ending of some other editor, never part of a value.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// By hand: it runs on every line of every lookup and change, and the general search for characters
+// not in a set costs several times more per character.
 std::string_view Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
 }
 
 bool SameName(std::string_view a, std::string_view b) {
   const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
   return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
 }
-
-// A file's lines as they stand, without their line feeds; a carriage return stays part of its line.
-struct TIniText {
-  std::vector<std::string> lines;
-  bool crlf = false;
-};
 
 // What a line says once its line ending, byte order mark and surrounding blanks are set aside.
 std::string_view Content(std::string_view raw) {
@@ -66,41 +65,58 @@ std::string_view Content(std::string_view raw) {
   return Trim(raw);
 }
 
-std::optional<std::string_view> SectionName(std::string_view raw) {
-  const std::string_view content = Content(raw);
-  if (!content.starts_with('[')) return std::nullopt;
-  const auto close = content.find(']');
-  if (close == std::string_view::npos) return std::nullopt;
-  return Trim(content.substr(1, close - 1));
-}
-
 struct TKeyLine {
   std::string_view key;
   std::string_view value;
 };
 
-std::optional<TKeyLine> KeyLine(std::string_view raw) {
+// One line of a file and what it is: a section header, a key line, or neither (a comment, a blank
+// or other text). A line is read once, however many lookups and changes then pass over it.
+struct TLine {
+  std::string_view raw;
+  std::optional<std::string_view> section;
+  std::optional<TKeyLine> entry;
+};
+
+TLine ReadLine(std::string_view raw) {
+  TLine line{raw, std::nullopt, std::nullopt};
+  // Without a bracket or an equals sign a line is neither, and most lines of a long file are such.
+  if (raw.find('[') == raw.npos && raw.find('=') == raw.npos) return line;
   const std::string_view content = Content(raw);
-  const auto equals = content.find('=');
-  if (content.starts_with(';') || equals == std::string_view::npos) return std::nullopt;
-  return TKeyLine{Trim(content.substr(0, equals)), Trim(content.substr(equals + 1))};
+  if (const auto close = content.find(']'); content.starts_with('[') && close != content.npos) {
+    line.section = Trim(content.substr(1, close - 1));
+  } else if (const auto equals = content.find('=');
+             !content.starts_with(';') && equals != content.npos) {
+    line.entry = TKeyLine{Trim(content.substr(0, equals)), Trim(content.substr(equals + 1))};
+  }
+  return line;
 }
 
-// The lines of a file's bytes, without their line feeds, as std::getline gives them.
-std::vector<std::string_view> SplitLines(std::string_view bytes) {
-  std::vector<std::string_view> lines;
-  while (!bytes.empty()) {
-    const auto end = bytes.find('\n');
-    lines.push_back(bytes.substr(0, end));
-    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-  }
-  return lines;
+// Takes the next line off the bytes left, without its line feed, as std::getline gives it.
+std::string_view NextLine(std::string_view& rest) {
+  const auto end = rest.find('\n');
+  const std::string_view line = rest.substr(0, end);
+  rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+  return line;
 }
+
+// A file's lines as they stand, without their line feeds; a carriage return stays part of its line.
+// The lines view the old bytes, which must outlive the text, or lines made by a change; no line is
+// copied.
+struct TIniText {
+  std::vector<TLine> lines;
+  std::deque<std::string> made;  // a deque, so the views into earlier lines stay valid
+  bool crlf = false;
+};
 
 TIniText ParseIni(std::string_view bytes) {
   TIniText text;
-  for (const std::string_view line : SplitLines(bytes)) text.lines.emplace_back(line);
-  text.crlf = !text.lines.empty() && text.lines.front().ends_with('\r');
+  // Counted first, so the lines are not moved again and again as the list grows.
+  std::size_t feeds = 0;
+  for (auto at = bytes.find('\n'); at != bytes.npos; at = bytes.find('\n', at + 1)) ++feeds;
+  text.lines.reserve(feeds + 1);
+  while (!bytes.empty()) text.lines.push_back(ReadLine(NextLine(bytes)));
+  text.crlf = !text.lines.empty() && text.lines.front().raw.ends_with('\r');
   return text;
 }
 
@@ -119,12 +135,6 @@ std::optional<std::string> ReadBytes(const std::filesystem::path& file) {
   return bytes;
 }
 
-std::optional<TIniText> ReadIni(const std::filesystem::path& file) {
-  const auto bytes = ReadBytes(file);
-  if (!bytes) return std::nullopt;
-  return ParseIni(*bytes);
-}
-
 // The lines of a section: from its header up to the next header. Empty when there is none.
 struct TSectionSpan {
   std::size_t header = 0;
@@ -132,52 +142,55 @@ struct TSectionSpan {
   bool found = false;
 };
 
-// Over the lines of a file being changed, or over views of the bytes of one only read.
-template <typename Lines>
-TSectionSpan FindSection(const Lines& lines, std::string_view section) {
+TSectionSpan FindSection(const std::vector<TLine>& lines, std::string_view section) {
   TSectionSpan span;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const auto name = SectionName(lines[i]);
-    if (!name) continue;
+    if (!lines[i].section) continue;
     if (span.found) {
       span.end = i;
       return span;
     }
-    if (SameName(*name, section)) span = {i, lines.size(), true};
+    if (SameName(*lines[i].section, section)) span = {i, lines.size(), true};
   }
   return span;
 }
 
-template <typename Lines>
-std::optional<std::size_t> FindKey(const Lines& lines, const TSectionSpan& span,
+std::optional<std::size_t> FindKey(const std::vector<TLine>& lines, const TSectionSpan& span,
                                    std::string_view key) {
   for (std::size_t i = span.header + 1; i < span.end; ++i) {
-    const auto line = KeyLine(lines[i]);
-    if (line && SameName(line->key, key)) return i;
+    if (lines[i].entry && SameName(lines[i].entry->key, key)) return i;
   }
   return std::nullopt;
 }
 
-void SetKey(TIniText& text, std::string_view section, std::string_view key,
+TLine MadeLine(TIniText& text, std::string raw) {
+  return ReadLine(text.made.emplace_back(std::move(raw)));
+}
+
+// The section is found once for all the keys set and its span kept up to date here, as a search per
+// key would read every line of the file again.
+void SetKey(TIniText& text, TSectionSpan& span, std::string_view section, std::string_view key,
             std::string_view value) {
   const std::string ending = text.crlf ? "\r" : "";
-  const std::string entry = std::string(key) + "=" + std::string(value) + ending;
-  const TSectionSpan span = FindSection(text.lines, section);
+  const auto entry_line = [&](std::string_view name) {
+    return MadeLine(text, std::string(name) + "=" + std::string(value) + ending);
+  };
   if (!span.found) {
-    text.lines.push_back("[" + std::string(section) + "]" + ending);
-    text.lines.push_back(entry);
+    text.lines.push_back(MadeLine(text, "[" + std::string(section) + "]" + ending));
+    text.lines.push_back(entry_line(key));
+    span = {text.lines.size() - 2, text.lines.size(), true};
     return;
   }
   if (const auto at = FindKey(text.lines, span, key)) {
     // The key keeps the spelling the file gave it.
-    const std::string kept(KeyLine(text.lines[*at])->key);
-    text.lines[*at] = kept + "=" + std::string(value) + ending;
+    text.lines[*at] = entry_line(text.lines[*at].entry->key);
     return;
   }
   // A new key goes after the section's last non-blank line, before blank lines that part sections.
   std::size_t insert_at = span.end;
-  while (insert_at > span.header + 1 && Content(text.lines[insert_at - 1]).empty()) --insert_at;
-  text.lines.insert(text.lines.begin() + static_cast<std::ptrdiff_t>(insert_at), entry);
+  while (insert_at > span.header + 1 && Content(text.lines[insert_at - 1].raw).empty()) --insert_at;
+  text.lines.insert(text.lines.begin() + static_cast<std::ptrdiff_t>(insert_at), entry_line(key));
+  ++span.end;
 }
 
 mode_t ModeFor(const std::filesystem::path& file) {
@@ -276,14 +289,39 @@ std::filesystem::path GetWindowsDirectory() {
   return folder;
 }
 
+// One pass: the first section of the name, up to the next header, holds the keys; it stops once
+// every key is found.
+std::vector<std::string> ProfileStringsIn(std::string_view ini_bytes, std::string_view section,
+                                          std::span<const std::string_view> keys,
+                                          std::string_view default_value) {
+  std::vector<std::string> values(keys.size(), std::string(default_value));
+  std::vector<bool> found(keys.size(), false);
+  std::size_t missing = keys.size();
+  bool in_section = false;
+  while (missing > 0 && !ini_bytes.empty()) {
+    const std::string_view raw = NextLine(ini_bytes);
+    // Outside the section only a header counts, and a line without a bracket is none.
+    if (!in_section && raw.find('[') == raw.npos) continue;
+    const TLine line = ReadLine(raw);
+    if (line.section) {
+      if (in_section) break;
+      in_section = SameName(*line.section, section);
+      continue;
+    }
+    if (!in_section || !line.entry) continue;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      if (found[i] || !SameName(line.entry->key, keys[i])) continue;
+      values[i] = line.entry->value;
+      found[i] = true;
+      --missing;
+    }
+  }
+  return values;
+}
+
 std::string ProfileStringIn(std::string_view ini_bytes, std::string_view section,
                             std::string_view key, std::string_view default_value) {
-  const std::vector<std::string_view> lines = SplitLines(ini_bytes);
-  const TSectionSpan span = FindSection(lines, section);
-  if (!span.found) return std::string(default_value);
-  const auto at = FindKey(lines, span, key);
-  if (!at) return std::string(default_value);
-  return std::string(KeyLine(lines[*at])->value);
+  return std::move(ProfileStringsIn(ini_bytes, section, {&key, 1}, default_value).front());
 }
 
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,
@@ -294,16 +332,27 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
   return ProfileStringIn(*bytes, section, key, default_value);
 }
 
+std::string ProfileWithEntries(std::string_view ini_bytes, std::string_view section,
+                               std::span<const TProfileEntry> entries) {
+  TIniText text = ParseIni(ini_bytes);
+  TSectionSpan span = FindSection(text.lines, section);
+  for (const TProfileEntry& entry : entries) SetKey(text, span, section, entry.key, entry.value);
+  std::string bytes;
+  bytes.reserve(ini_bytes.size() + text.lines.size() + 1);
+  for (const TLine& line : text.lines) {
+    bytes += line.raw;
+    bytes += '\n';
+  }
+  return bytes;
+}
+
 bool WritePrivateProfileStrings(std::string_view section, std::span<const TProfileEntry> entries,
                                 const std::filesystem::path& file) {
   const std::filesystem::path target = WriteTarget(file);
-  auto text = ReadIni(target);
+  const auto bytes = ReadBytes(target);
   // Writing over a file that could not be read would lose what it holds.
-  if (!text) return false;
-  for (const TProfileEntry& entry : entries) SetKey(*text, section, entry.key, entry.value);
-  std::string bytes;
-  for (const std::string& line : text->lines) bytes += line + '\n';
-  return ReplaceFile(target, bytes);
+  if (!bytes) return false;
+  return ReplaceFile(target, ProfileWithEntries(*bytes, section, entries));
 }
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key,

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kova {
 
@@ -22,6 +23,12 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 std::string ProfileStringIn(std::string_view ini_bytes, std::string_view section,
                             std::string_view key, std::string_view default_value);
 
+// The lookup of several keys of one section at once, each value as ProfileStringIn gives it; the
+// bytes are read through once.
+std::vector<std::string> ProfileStringsIn(std::string_view ini_bytes, std::string_view section,
+                                          std::span<const std::string_view> keys,
+                                          std::string_view default_value);
+
 // Sets key in section to value, making the file, the section or the key when missing and keeping
 // every other line in place. The file is replaced whole through a renamed temporary file, so it is
 // never left half-written; a link is written through to its target, which is replaced in its own
@@ -35,6 +42,11 @@ struct TProfileEntry {
   std::string_view key;
   std::string_view value;
 };
+
+// The bytes of an INI file after setting the keys one after another, each as
+// WritePrivateProfileString does; no file is touched. Every line ends with a line feed.
+std::string ProfileWithEntries(std::string_view ini_bytes, std::string_view section,
+                               std::span<const TProfileEntry> entries);
 
 // Sets the keys one after another as WritePrivateProfileString does, and replaces the file once,
 // so a reader sees either none of them or all. False when the file could not be replaced.

@@ -176,6 +176,54 @@ class ProfileTest : public QObject {
     QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{"KOVAE.INI"});
   }
 
+  // Several keys looked up in one pass each read as a lookup of its own would.
+  void severalKeysReadInOnePass_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("expected");  // Locx, Locy, KoDir; "d" when missing
+    QTest::newRow("fixture") << kFixture << QStringList{"12", "d", "/old"};
+    QTest::newRow("first of a repeated key")
+        << QByteArray("[Setting]\nlocx=1\nLocy=2\nLOCX=3\nlocy=4\n") << QStringList{"1", "2", "d"};
+    QTest::newRow("first of a repeated section")
+        << QByteArray("[Setting]\nLocx=1\n[Other]\nKoDir=/o\n[setting]\nLocy=2\nKoDir=/s\n")
+        << QStringList{"1", "d", "d"};
+    QTest::newRow("header behind a mark and blanks")
+        << QByteArray("Locx=0\n\xEF\xBB\xBF  [ Setting ]\r\nLocy=5\r\n")
+        << QStringList{"d", "5", "d"};
+    QTest::newRow("no closing bracket is no header")
+        << QByteArray("[Setting\nLocx=1\n[Setting]\n[x=y\nKoDir=/k\n")
+        << QStringList{"d", "d", "/k"};
+  }
+  void severalKeysReadInOnePass() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, expected);
+    const std::array<std::string_view, 3> keys{"Locx", "Locy", "KoDir"};
+    const std::vector<std::string> values =
+        ProfileStringsIn(bytes.toStdString(), "Setting", keys, "d");
+    QStringList got;
+    for (const std::string& value : values) got << QString::fromStdString(value);
+    QCOMPARE(got, expected);
+  }
+
+  // The change in memory: keys new to a section go in order after its last line, and a section
+  // made for the first key takes the ones after it.
+  void changeInMemory_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("new keys before the parting blank")
+        << QByteArray("[Setting]\nLocy=1\n\n[setting]\nLocx=9")
+        << QByteArray("[Setting]\nLocy=2\nLocx=3\nKoDir=/k\n\n[setting]\nLocx=9\n");
+    QTest::newRow("section made once")
+        << QByteArray("; only\n") << QByteArray("; only\n[Setting]\nLocy=2\nLocx=3\nKoDir=/k\n");
+  }
+  void changeInMemory() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    const std::array<TProfileEntry, 3> entries{{{"Locy", "2"}, {"Locx", "3"}, {"KoDir", "/k"}}};
+    QCOMPARE(
+        QByteArray::fromStdString(ProfileWithEntries(before.toStdString(), "Setting", entries)),
+        after);
+  }
+
   // Several keys at once come out as the same keys written one by one, in one replace.
   void severalKeysAtOnceAsOneByOne_data() {
     QTest::addColumn<QByteArray>("before");
