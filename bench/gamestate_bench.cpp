@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bench/offscreengame.h"
 #include "core/board.h"
 #include "core/gamestate.h"
 #include "forms/gamekeeper.h"
@@ -105,11 +106,5 @@ void RunBenchmarks(int& argc, char** argv) {
 }  // namespace kova
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  const QTemporaryDir config;
-  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-  qputenv("XDG_STATE_HOME", config.path().toUtf8());
-  QApplication app(argc, argv);
-  kova::RunBenchmarks(argc, argv);
-  return 0;
+  return kova::bench::RunOffscreen(argc, argv, kova::RunBenchmarks);
 }

@@ -3,12 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "bench/largestpuzzle.h"
+#include "bench/offscreengame.h"
 #include "bench/targets.h"
 #include "core/board.h"
 #include "forms/kovam.h"
@@ -111,11 +111,5 @@ void RunBenchmarks(int& argc, char** argv) {
 }  // namespace kova
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  // The window reads and writes its settings in a folder of the run's own.
-  const QTemporaryDir config;
-  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-  QApplication app(argc, argv);
-  kova::RunBenchmarks(argc, argv);
-  return 0;
+  return kova::bench::RunOffscreen(argc, argv, kova::RunBenchmarks);
 }
