@@ -9,6 +9,7 @@
 
 #include "core/board.h"
 #include "core/gamestate.h"
+#include "core/puzzleset.h"
 #include "forms/kovam.h"
 #include "platform/latestjob.h"
 #include "platform/statefile.h"

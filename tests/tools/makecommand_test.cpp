@@ -5,11 +5,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "core/puzzlefiles.h"
 #include "tests/platform/rawnames.h"
 #include "tools/bmpfile.h"
 #include "tools/filebytes.h"
 #include "tools/puzzlemaker.h"
-#include "tools/setfiles.h"
 
 namespace kova {
 namespace {
