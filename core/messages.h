@@ -49,8 +49,8 @@ inline constexpr char kLinkRelinked[] = "relinked '%s' to '%s'";
 inline constexpr char kLinkWouldRelink[] = "would relink '%s' to '%s'";
 inline constexpr char kLinkNotRelinked[] = "cannot relink '%s' to '%s': %s";
 inline constexpr char kLinkLeftDangling[] =
-    "left the link '%s': its target '%s' was renamed, and only a target in this folder named "
-    "without a folder can be rewritten";
+    "left the link '%s': its target '%s' is gone after the renames, and only a relative target "
+    "that starts with a renamed name is rewritten";
 
 // The arguments put in the placeholders of a text; a placeholder without one stays as it is.
 std::string FillIn(std::string_view text, const std::vector<std::string>& args);
