@@ -5,13 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <random>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace kova {
 
@@ -93,7 +93,8 @@ class TFolderWrite {
   void MoveAside(const fs::path& place) {
     if (!Exists(place) || IsFolder(place)) return;
     auto [aside, fd] = NewTemporary(TWriteStep::Move, place);
-    ::close(fd);  // an empty file that only holds the name
+    // An empty file that only holds the name.
+    if (::close(fd) != 0) Fail(TWriteStep::Move, place, errno);
     Move(place, aside, place);
     asides_.push_back(aside);
   }
@@ -112,8 +113,10 @@ class TFolderWrite {
         failure.emplace(TWriteStep::Remove, aside, errno, true);
       }
     }
-    if (!failure) FlushFolder(failure);
     if (failure) throw *failure;
+    if (const int error = FlushFolder()) {
+      throw EFolderWriteError(TWriteStep::FlushFolder, folder_, error, true);
+    }
   }
 
  private:
@@ -135,18 +138,15 @@ class TFolderWrite {
     Fail(step, for_place, EEXIST);
   }
 
-  void FlushFolder(std::optional<EFolderWriteError>& failure) {
+  // The system's error number, or 0.
+  int FlushFolder() const {
     const fs::path folder = folder_.empty() ? fs::path(".") : folder_;
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-      failure.emplace(TWriteStep::FlushFolder, folder_, errno, true);
-      return;
-    }
+    if (fd < 0) return errno;
     // A file system that cannot flush a folder's entries says EINVAL: there is nothing to wait for.
-    if (::fsync(fd) != 0 && errno != EINVAL) {
-      failure.emplace(TWriteStep::FlushFolder, folder_, errno, true);
-    }
-    ::close(fd);
+    int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    return error;
   }
 
   // A failure names the place, never a temporary name.

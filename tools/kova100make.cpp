@@ -77,11 +77,12 @@ int Run(int argc, char* argv[]) {
   if (!request.fix_names.empty()) return FixNames(request.fix_names, request.dry_run);
   const kova::TMadePuzzle puzzle = kova::MakePuzzle(ReadPicture(request.picture), request.options);
   kova::WritePuzzleSet(puzzle, request.base, request.events, request.existing);
-  PrintOut(QStringLiteral("%1: %2 × %2 parts of %3 pixels, seed %4\n")
-               .arg(QString::fromStdString(kova::SetFilePath(request.base, ".kod").string()))
-               .arg(request.options.parts_num)
-               .arg(request.options.parts_step)
-               .arg(request.options.seed));
+  PrintOut(
+      QStringLiteral("%1: %2 × %2 parts of %3 pixels, seed %4\n")
+          .arg(QString::fromStdString(kova::SetFilePath(request.base, kova::kDataFileExt).string()))
+          .arg(request.options.parts_num)
+          .arg(request.options.parts_step)
+          .arg(request.options.seed));
   return 0;
 }
 
