@@ -11,7 +11,7 @@
 #include "core/errors.h"
 #include "core/gamestate.h"
 #include "core/messages.h"
-#include "forms/kovam.h"
+#include "core/puzzleset.h"
 #include "platform/latestjob.h"
 #include "platform/reporter.h"
 #include "platform/statefile.h"

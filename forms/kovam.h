@@ -153,14 +153,6 @@ class TfrmKOVAM : public QMainWindow {
   bool peeking_ = false;
 };
 
-// The three files of the puzzle set that a data file names, as the load looks for them.
-struct TSetFiles {
-  std::filesystem::path data_file;
-  std::filesystem::path event_file;
-  std::filesystem::path picture_file;
-};
-TSetFiles SetFilesOf(const std::filesystem::path& data_file);
-
 // The main window of the running game.
 extern TfrmKOVAM* frmKOVAM;
 

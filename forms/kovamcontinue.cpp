@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/gamestate.h"
 #include "core/messages.h"
+#include "core/puzzleset.h"
 #include "forms/gamekeeper.h"
 #include "forms/kovam.h"
 #include "forms/kovamem.h"

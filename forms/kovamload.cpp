@@ -14,6 +14,7 @@
 #include "core/eventnames.h"
 #include "core/filenames.h"
 #include "core/puzzlefiles.h"
+#include "core/puzzleset.h"
 #include "forms/gamekeeper.h"
 #include "forms/kovam.h"
 #include "forms/kovamem.h"
@@ -22,7 +23,6 @@
 #include "imaging/picturebuffers.h"
 #include "platform/fileexists.h"
 #include "platform/modal.h"
-#include "platform/nocase.h"
 #include "platform/reporter.h"
 #include "platform/tbitmap.h"
 
@@ -30,9 +30,6 @@ namespace kova {
 
 namespace {
 
-constexpr char kDataFileExt[] = ".kod";
-constexpr char kEventFileExt[] = ".koi";
-constexpr char kPictureFileExt[] = ".kog";
 // load_count counts successful loads up to this many, then starts again at 1.
 constexpr std::int16_t kMaxLoadCount = 1000;
 constexpr std::int16_t kFirstCount = 1;
@@ -107,12 +104,6 @@ std::int16_t NextLoadCount(std::int16_t count) {
 }
 
 }  // namespace
-
-TSetFiles SetFilesOf(const std::filesystem::path& data_file) {
-  const std::string name = data_file.string();
-  return {data_file, ExistingIgnoringCase(ChangeFileExt(name, kEventFileExt, NameSyntax::Host)),
-          ExistingIgnoringCase(ChangeFileExt(name, kPictureFileExt, NameSyntax::Host))};
-}
 
 void TfrmKOVAM::mnuKOOpenClick() {
   dlgKoLoad->setDirectory(QString::fromStdString(Settings.KoDir));

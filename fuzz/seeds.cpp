@@ -13,11 +13,11 @@
 #include "core/board.h"
 #include "core/eventnames.h"
 #include "core/gamestate.h"
+#include "core/puzzlefiles.h"
 #include "tests/imaging/bmpfiles.h"
 #include "tools/bmpfile.h"
 #include "tools/filebytes.h"
 #include "tools/puzzlemaker.h"
-#include "tools/setfiles.h"
 
 namespace kova::fuzz {
 
