@@ -14,19 +14,26 @@ namespace kova {
 struct TTurn {
   int16_t cell = 0;
   int quarters = 1;
+  bool operator==(const TTurn&) const = default;
 };
 // The contents of two cells exchanged, each part with its turn code.
 struct TSwap {
   int16_t from = 0;
   int16_t to = 0;
+  bool operator==(const TSwap&) const = default;
 };
 // Cells given exactly these values, also turn codes the turn rule would never give.
 struct TPutCells {
   TCellStates cells;
+  bool operator==(const TPutCells&) const = default;
 };
 // The last move taken back, or the last one taken back done again; neither is recorded.
-struct TUndo {};
-struct TRedo {};
+struct TUndo {
+  bool operator==(const TUndo&) const = default;
+};
+struct TRedo {
+  bool operator==(const TRedo&) const = default;
+};
 
 using TPlayMove = std::variant<TTurn, TSwap, TPutCells, TUndo, TRedo>;
 

@@ -20,6 +20,8 @@ struct TPlayUi {
   bool peeking = false;
   // The cell the floating tile stands on; none while it stays where the board's layout put it.
   std::optional<std::int16_t> tile_cell;
+
+  bool operator==(const TPlayUi&) const = default;
 };
 
 }  // namespace kova
