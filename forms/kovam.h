@@ -125,6 +125,9 @@ class TfrmKOVAM : public QMainWindow {
   void Follow(const TPlayStep& step);
   // The marker, the floating tile, the cursor frame and the peek as the state of play says.
   void ShowPlay();
+  // A carry by keys shows the tile and the cursor frame over the marker, so the player sees what
+  // is carried from the pick-up on; a drag by the mouse keeps the marker on top.
+  void StackForCarry(bool by_keys);
   void CreateKeyControls();
   // The load's reading and showing, then what follows it on success; any failure is reported.
   void OpenPuzzle(const std::filesystem::path& data_file, const std::function<void()>& then);
@@ -138,6 +141,7 @@ class TfrmKOVAM : public QMainWindow {
   TPlayUi ui_;
   // Made with the board image, whose surface it draws on.
   std::unique_ptr<TBoardView> board_view_;
+  bool tile_over_marker_ = false;
   TKeyCarry key_carry_{[this] {
     KeyCarryTaken(Board, ui_);
     ShowPlay();

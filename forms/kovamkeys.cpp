@@ -106,6 +106,7 @@ void TfrmKOVAM::ShowPlay() {
   const bool by_keys = ui_.carrier == TCarrier::Keys;
   if (by_keys && !key_carry_.On()) key_carry_.Begin();
   if (!by_keys && key_carry_.On()) key_carry_.End();
+  if (by_keys != tile_over_marker_) StackForCarry(by_keys);
   if (carrying) Panel1->move(CellRect(Board.drag_from).topLeft());
   if (ui_.tile_cell) Panel2->move(CellRect(*ui_.tile_cell).topLeft());
   Panel1->setVisible(carrying);
@@ -121,6 +122,11 @@ void TfrmKOVAM::ShowPlay() {
   } else if (PeekView->isHidden()) {
     PeekView->ShowPicture(whole->Image());
   }
+}
+
+void TfrmKOVAM::StackForCarry(bool by_keys) {
+  tile_over_marker_ = by_keys;
+  Panel1->stackUnder(by_keys ? static_cast<QWidget*>(Panel2) : PeekView);
 }
 
 }  // namespace kova
