@@ -26,6 +26,9 @@ std::vector<int16_t> TBoardView::Show(const TBoard& board, std::span<const int16
   for (const int16_t cell : first) {
     if (OnBoard(board, cell)) Draw(board, cell, drawn);
   }
+  // Most changes are the cells named: one comparison of the whole arrays spares the cell by cell
+  // search.
+  if (part_no_ == board.part_no && part_dir_ == board.part_dir) return drawn;
   for (int16_t cell = 1; cell <= LastCell(board); ++cell) Draw(board, cell, drawn);
   return drawn;
 }
