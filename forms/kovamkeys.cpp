@@ -14,6 +14,12 @@ namespace kova {
 namespace {
 
 TKey KeyOf(int key) {
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+    return LetterKey(static_cast<char>('A' + (key - Qt::Key_A)));
+  }
+  if (key >= Qt::Key_F1 && key < Qt::Key_F1 + kFunctionKeys) {
+    return FunctionKey(key - Qt::Key_F1 + 1);
+  }
   switch (key) {
     case Qt::Key_Left:
       return TKey::Left;
@@ -31,14 +37,6 @@ TKey KeyOf(int key) {
       return TKey::Enter;
     case Qt::Key_Escape:
       return TKey::Escape;
-    case Qt::Key_P:
-      return TKey::P;
-    case Qt::Key_R:
-      return TKey::R;
-    case Qt::Key_Y:
-      return TKey::Y;
-    case Qt::Key_Z:
-      return TKey::Z;
     default:
       return TKey::Other;
   }

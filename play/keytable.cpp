@@ -21,12 +21,12 @@ constexpr std::array kRows{
     TKeyRow{TKey::Return, kNoMods, PickOrDrop, false},
     TKeyRow{TKey::Enter, kNoMods, PickOrDrop, false},
     TKeyRow{TKey::Escape, kNoMods, Cancel, true},
-    TKeyRow{TKey::R, kNoMods, TurnLeft, true},
-    TKeyRow{TKey::R, kShift, TurnRight, true},
-    TKeyRow{TKey::Z, kCtrl, Undo, true},
-    TKeyRow{TKey::Z, kCtrl | kShift, Redo, true},
-    TKeyRow{TKey::Y, kCtrl, Redo, true},
-    TKeyRow{TKey::P, kNoMods, Peek, false},
+    TKeyRow{LetterKey('R'), kNoMods, TurnLeft, true},
+    TKeyRow{LetterKey('R'), kShift, TurnRight, true},
+    TKeyRow{LetterKey('Z'), kCtrl, Undo, true},
+    TKeyRow{LetterKey('Z'), kCtrl | kShift, Redo, true},
+    TKeyRow{LetterKey('Y'), kCtrl, Redo, true},
+    TKeyRow{LetterKey('P'), kNoMods, Peek, false},
 };
 
 }  // namespace

@@ -7,11 +7,12 @@
 
 namespace kova {
 
-// The keys play knows; the window gives every other key as Other. The keypad's keys are the main
-// ones.
-enum class TKey : std::uint8_t {
-  Other,
-  Left,
+// A key as play knows it: a letter by its capital ('A' to 'Z'), a function key by FunctionKey, and
+// the keys named here; the window gives every other key as Other. The keypad's keys are the main
+// ones. So a new letter or function key needs nothing but its row in the key table.
+enum class TKey : std::uint16_t {
+  Other = 0,
+  Left = 0x100,
   Right,
   Up,
   Down,
@@ -19,11 +20,15 @@ enum class TKey : std::uint8_t {
   Return,
   Enter,
   Escape,
-  P,
-  R,
-  Y,
-  Z
+  // F1 to F12 follow on from here.
+  F1 = 0x200,
 };
+inline constexpr int kFunctionKeys = 12;
+
+constexpr TKey LetterKey(char capital) { return static_cast<TKey>(capital); }
+constexpr TKey FunctionKey(int number) {
+  return static_cast<TKey>(static_cast<int>(TKey::F1) + number - 1);
+}
 
 // Modifier keys held with a key, as a set of flags.
 enum TKeyMods : std::uint8_t { kNoMods = 0, kShift = 1, kCtrl = 2, kAlt = 4, kMeta = 8 };

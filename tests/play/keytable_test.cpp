@@ -19,11 +19,11 @@ TEST(KeyTable, NoKeyTwice) {
 
 // Modifiers are matched exactly: Shift+R is its own key, Ctrl+Alt+Z none.
 TEST(KeyTable, ModifiersMatchExactly) {
-  EXPECT_EQ(KeyRowOf(TKey::R, kNoMods)->action, TKeyAction::TurnLeft);
-  EXPECT_EQ(KeyRowOf(TKey::R, kShift)->action, TKeyAction::TurnRight);
-  EXPECT_FALSE(KeyRowOf(TKey::R, kShift | kCtrl));
-  EXPECT_FALSE(KeyRowOf(TKey::Z, kNoMods));
-  EXPECT_FALSE(KeyRowOf(TKey::Z, kCtrl | kAlt));
+  EXPECT_EQ(KeyRowOf(LetterKey('R'), kNoMods)->action, TKeyAction::TurnLeft);
+  EXPECT_EQ(KeyRowOf(LetterKey('R'), kShift)->action, TKeyAction::TurnRight);
+  EXPECT_FALSE(KeyRowOf(LetterKey('R'), kShift | kCtrl));
+  EXPECT_FALSE(KeyRowOf(LetterKey('Z'), kNoMods));
+  EXPECT_FALSE(KeyRowOf(LetterKey('Z'), kCtrl | kAlt));
   EXPECT_FALSE(KeyRowOf(TKey::Other, kNoMods));
 }
 
