@@ -33,6 +33,9 @@ inline constexpr char kLastPuzzleMissing[] =
     "前回のパズルのファイルが見つからないため、続きから遊べません";
 inline constexpr char kLastPuzzleChanged[] =
     "前回のパズルのファイルが変更されているため、続きから遊べません";
+// Told once per run when the game in progress cannot be written down; play goes on.
+inline constexpr char kGameNotKept[] =
+    "ゲームの記録を保存できないため、後で続きから遊ぶことはできません";
 
 // "I/O エラー (n)" for any other file error; n is the system's error number.
 std::string IoError(int error_code);

@@ -130,7 +130,9 @@ class TfrmKOVAM : public QMainWindow {
   void StackForCarry(bool by_keys);
   void CreateKeyControls();
   // The load's reading and showing, then what follows it on success; any failure is reported.
-  void OpenPuzzle(const std::filesystem::path& data_file, const std::function<void()>& then);
+  // A check given may refuse the staged board by throwing, before anything of the game changes.
+  void OpenPuzzle(const std::filesystem::path& data_file, const std::function<void()>& then,
+                  const std::function<void(const TBoard&)>& check = {});
   // The outer frame where it stands, or will open while hidden.
   QRect Frame() const;
   // After a load's layout: brings the whole board into view when it grew past the screen's edge.

@@ -127,7 +127,8 @@ void TfrmKOVAM::LoadPuzzle(const std::filesystem::path& data_file) {
 }
 
 void TfrmKOVAM::OpenPuzzle(const std::filesystem::path& data_file,
-                           const std::function<void()>& then) {
+                           const std::function<void()>& then,
+                           const std::function<void(const TBoard&)>& check) {
   Guarded([&] {
     {
       const TBusyCursor busy;
@@ -135,6 +136,7 @@ void TfrmKOVAM::OpenPuzzle(const std::filesystem::path& data_file,
       Settings.KoDir = folder;
       TStagedPuzzle staged;
       StagePuzzle(data_file, staged);
+      if (check) check(staged.board);
 
       Board = staged.board;
       EventNames = std::move(staged.names);
