@@ -38,6 +38,10 @@ inline constexpr char kLastPuzzleChanged[] =
 // Told once per run when the game in progress cannot be written down; play goes on.
 inline constexpr char kGameNotKept[] =
     "ゲームの記録を保存できないため、後で続きから遊ぶことはできません";
+// The records of moves and times: a damaged file set aside, and records that cannot be written.
+inline constexpr char kRecordsDamaged[] =
+    "記録のファイルが壊れていたため、別の名前で残し、新しく記録を始めます";
+inline constexpr char kRecordsNotKept[] = "記録を保存できないため、このパズルの記録は残りません";
 
 // The puzzle maker, where a set is written all or nothing; "%s" takes the arguments in order.
 inline constexpr char kSetNotWritten[] = "cannot write '%s': %s; nothing was changed";

@@ -4,9 +4,11 @@
 #include <span>
 #include <utility>
 
+#include "core/board.h"
 #include "core/errors.h"
 #include "core/eventnames.h"
 #include "forms/kovam.h"
+#include "forms/soundswitch.h"
 #include "platform/eventpath.h"
 #include "platform/fileexists.h"
 #include "platform/memotext.h"
@@ -94,6 +96,7 @@ void ShowEventText(const std::filesystem::path& name, const char* caption,
 }
 
 void PlayStartSound() {
+  if (!SoundOn()) return;
   const std::filesystem::path sound = EventFile(EventNames.start_wav);
   if (!FileExists(sound)) return;
   ReportingSoundFailure([&] {
@@ -111,6 +114,7 @@ void ShowStartText() {
 
 // The Wait set here belongs to the first completion's Play, which then holds until the end.
 void ReadyFinishSound() {
+  if (!SoundOn()) return;
   const std::filesystem::path sound = EventFile(EventNames.end_wav);
   if (!FileExists(sound)) return;
   ReportingSoundFailure([&] {
@@ -165,5 +169,14 @@ void RunStartEvents() { RunEventSteps(kStartEvents); }
 void ReadyFinishEvents() { RunEventSteps(kContinueEvents); }
 
 void RunFinishEvents() { RunEventSteps(kFinishEvents); }
+
+void SoundSwitched() {
+  if (!SoundOn()) {
+    end_wav_ready = false;
+    Player().Close();
+  } else if (Board.load_count > 0) {
+    RunEventStep(TEventStep::ReadyFinishSound);
+  }
+}
 
 }  // namespace kova

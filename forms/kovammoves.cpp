@@ -4,6 +4,7 @@
 #include "forms/gamekeeper.h"
 #include "forms/kovam.h"
 #include "forms/kovamem.h"
+#include "forms/recordkeeper.h"
 #include "imaging/boardview.h"
 #include "imaging/cellrect.h"
 #include "play/moves.h"
@@ -17,6 +18,7 @@ void TfrmKOVAM::PlayMove(const TPlayMove& move) {
   if (!result.applied) return;
   board_view_->Show(Board, result.changed);
   GameStateChanged();
+  RecordsMoved(move, result.solved);
   if (result.solved) RunFinishEvents();
 }
 

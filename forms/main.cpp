@@ -13,6 +13,7 @@
 #include "forms/kovam.h"
 #include "forms/kovamem.h"
 #include "forms/openplaces.h"
+#include "forms/recordkeeper.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ int main(int argc, char* argv[]) {
 
   main_window.show();
   kova::KeepGameState();
+  kova::KeepRecords();
   if (!request.puzzle.empty()) {
     // Once the loop runs, so the start events find the window on the screen.
     QTimer::singleShot(0, &main_window,

@@ -1,0 +1,40 @@
+// The hint's frame: square dashes of two colours, inside the room the cursor's rings take.
+#include "forms/hintframe.h"
+
+#include <QPainter>
+
+namespace kova {
+
+namespace {
+constexpr QRgb kDashDark = qRgb(0, 0, 160);
+constexpr QRgb kDashLight = qRgb(255, 255, 255);
+// Inside the cursor's four pixels, so a cell with both shows both.
+constexpr int kInset = 5;
+constexpr int kDash = 4;
+}  // namespace
+
+THintFrame::THintFrame(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  hide();
+}
+
+// Filled squares along the four edges, alternating colours.
+void THintFrame::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect ring = rect().adjusted(kInset, kInset, -kInset, -kInset);
+  if (ring.width() < 2 * kDash || ring.height() < 2 * kDash) return;
+  int index = 0;
+  const auto dash = [&](int x, int y) {
+    painter.fillRect(QRect(x, y, kDash, kDash), QColor(index++ % 2 == 0 ? kDashDark : kDashLight));
+  };
+  for (int x = ring.left(); x + kDash <= ring.right() + 1; x += kDash) {
+    dash(x, ring.top());
+    dash(x, ring.bottom() + 1 - kDash);
+  }
+  for (int y = ring.top() + kDash; y + 2 * kDash <= ring.bottom() + 1; y += kDash) {
+    dash(ring.left(), y);
+    dash(ring.right() + 1 - kDash, y);
+  }
+}
+
+}  // namespace kova
