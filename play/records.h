@@ -19,7 +19,7 @@ struct TPuzzleRecords {
   std::int64_t shortest_ms = 0;
   bool shortest_hinted = false;
   // The game in play, so a continued game keeps its figures.
-  TPlayTally game;
+  TPlayTally game = {};
   bool operator==(const TPuzzleRecords&) const = default;
 };
 
