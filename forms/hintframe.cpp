@@ -23,9 +23,10 @@ void THintFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect ring = rect().adjusted(kInset, kInset, -kInset, -kInset);
   if (ring.width() < 2 * kDash || ring.height() < 2 * kDash) return;
-  int index = 0;
+  // Coloured by place, so the dashes alternate along every edge.
   const auto dash = [&](int x, int y) {
-    painter.fillRect(QRect(x, y, kDash, kDash), QColor(index++ % 2 == 0 ? kDashDark : kDashLight));
+    const bool dark = ((x - ring.left()) / kDash + (y - ring.top()) / kDash) % 2 == 0;
+    painter.fillRect(QRect(x, y, kDash, kDash), QColor(dark ? kDashDark : kDashLight));
   };
   for (int x = ring.left(); x + kDash <= ring.right() + 1; x += kDash) {
     dash(x, ring.top());

@@ -95,6 +95,8 @@ TfrmRecords::TfrmRecords(QWidget* game)
   Refresh();
 }
 
+TfrmRecords::~TfrmRecords() { OnRecordsChanged({}); }
+
 void TfrmRecords::Refresh() {
   const TPuzzleRecords records = CurrentRecords();
   lblMoves->setText(Count(records.game.moves, kMovesUnit));
@@ -118,6 +120,8 @@ void TfrmRecords::Toggle() {
   adjustSize();
   PlaceBesideGame();
   show();
+  // Where the window system activates a new window anyway, the game takes the keyboard back.
+  game_->activateWindow();
   ticks_.start();
 }
 

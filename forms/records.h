@@ -13,6 +13,9 @@ class TfrmRecords : public QWidget {
   Q_OBJECT
  public:
   explicit TfrmRecords(QWidget* game);
+  ~TfrmRecords() override;
+  TfrmRecords(const TfrmRecords&) = delete;
+  TfrmRecords& operator=(const TfrmRecords&) = delete;
 
   QLabel* lblMoves = nullptr;
   QLabel* lblTime = nullptr;
