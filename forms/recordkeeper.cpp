@@ -1,5 +1,5 @@
-// The records kept as the game is played: time counted while the game has the keyboard, every
-// change handed to a writer thread so a move never waits for the disk.
+// The records kept as the game is played: time counted while the game window has the keyboard,
+// every change handed to a writer thread so a move never waits for the disk.
 #include "forms/recordkeeper.h"
 
 #include <QCoreApplication>
@@ -14,6 +14,7 @@
 #include "core/errors.h"
 #include "core/messages.h"
 #include "forms/gamekeeper.h"
+#include "forms/kovam.h"
 #include "platform/latestjob.h"
 #include "platform/recordsfile.h"
 #include "platform/reporter.h"
@@ -39,8 +40,11 @@ struct TKeeper {
 
 TKeeper keeper;
 
-// Play is timed while one of the game's windows has the keyboard.
-bool GameActive() { return QGuiApplication::focusWindow() != nullptr; }
+// Play is timed while the game's own window has the keyboard: not while a message, the records
+// window or another program has it.
+bool GameActive() {
+  return frmKOVAM != nullptr && QGuiApplication::focusWindow() == frmKOVAM->windowHandle();
+}
 
 void StopClock() {
   if (!keeper.clock.isValid()) return;

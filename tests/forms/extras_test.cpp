@@ -218,6 +218,38 @@ class ExtrasTest : public QObject {
     QVERIFY(ParseRecords(FileBytes(file).toStdString()));
   }
 
+  // Its moves, time and hints go on; a restart still goes back to the data file's board.
+  void aContinuedGameKeepsItsFiguresAndRestartsFromTheDataFile() {
+    KeepGameState();
+    const TBoard loaded = NearlySolved();
+    const auto data_file = WriteSet(dir_, "continued", PuzzleOf(loaded));
+    TPlayTally before;
+    {
+      TGame game;
+      QVERIFY(game.Shown());
+      game.Window().LoadPuzzle(data_file);
+      Key(game.Window(), Qt::Key_R);
+      Key(game.Window(), Qt::Key_H);
+      QTest::qWait(20);
+      before = CurrentRecords().game;
+      FlushGameState();
+      FlushRecords();
+    }
+    QCOMPARE(before.moves, 1);
+    QCOMPARE(before.hints, 1);
+    TGame game;
+    QVERIFY(game.Shown());
+    game.Window().ContinueLastGame();
+    QVERIFY(reports.empty());
+    const TPlayTally after = CurrentRecords().game;
+    QCOMPARE(after.moves, 1);
+    QCOMPARE(after.hints, 1);
+    QVERIFY(after.played_ms >= before.played_ms);
+    Key(game.Window(), Qt::Key_F5);
+    QVERIFY(SameParts(Board, loaded));
+    QCOMPARE(CurrentRecords().game.moves, 2);
+  }
+
   void soundSwitchIsRememberedApartFromTheIniAndSilencesEveryEvent() {
     TGame game;
     QVERIFY(game.Shown());
