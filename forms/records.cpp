@@ -28,6 +28,9 @@ constexpr char kMovesUnit[] = "手";
 constexpr char kTimesUnit[] = "回";
 constexpr char kHinted[] = "（ヒントあり）";
 constexpr char kNoSolve[] = "－";
+// The widest figure a label is sized for, so the window neither grows as figures do nor cuts off
+// its title.
+constexpr char kWidestFigure[] = "00:00:00（ヒントあり）";
 constexpr int kTickMs = 1000;
 constexpr int kGapBesideGame = 2;
 constexpr int kSecondsPerMinute = 60;
@@ -44,6 +47,7 @@ QString Best(const QString& figure, bool hinted) {
 
 QLabel* AddRow(QFormLayout& form, const char* caption) {
   auto* figure = new QLabel;
+  figure->setMinimumWidth(figure->fontMetrics().horizontalAdvance(Text(kWidestFigure)));
   figure->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
   auto* label = new QLabel(Text(caption));
   label->setBuddy(figure);
