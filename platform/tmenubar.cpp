@@ -2,6 +2,7 @@
 #include "platform/tmenubar.h"
 
 #include <QActionEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -163,6 +164,23 @@ void TMenuBar::mouseReleaseEvent(QMouseEvent* event) {
 void TMenuBar::leaveEvent(QEvent* event) {
   SetHovered(nullptr);
   QMenuBar::leaveEvent(event);
+}
+
+// Hovering is drawn by this bar alone, so an active item is one the keys or a drop-down chose.
+bool TMenuBar::HasKeyboard() const { return activeAction() != nullptr; }
+
+// The bar keeps the focus after the keys leave the menu when no control had it before, and would
+// then swallow Escape: it gives the focus up, and a key it gets without the menu in use goes on
+// to the window. Every key while the menu is in use stays with the menu, also one that an open
+// drop-down hands on to the bar.
+void TMenuBar::keyPressEvent(QKeyEvent* event) {
+  if (HasKeyboard()) {
+    QMenuBar::keyPressEvent(event);
+    event->accept();
+  } else {
+    event->ignore();
+  }
+  if (!HasKeyboard() && hasFocus()) clearFocus();
 }
 
 void TMenuBar::SetHovered(QAction* item) {

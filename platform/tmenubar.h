@@ -1,5 +1,6 @@
 // The window's menu bar as the original's was: items that do not fit on one line wrap onto the
-// next, so every item stays visible on any window width.
+// next, so every item stays visible on any window width. Keys meant for the menu stay in it, and
+// the window has the keyboard back as soon as the menu is left.
 #pragma once
 
 #include <QList>
@@ -15,6 +16,8 @@ class TMenuBar : public QMenuBar {
   explicit TMenuBar(QWidget* parent);
 
   int heightForWidth(int width) const override;
+  // True while the menu is in use: an item highlighted by keys or a drop-down open.
+  bool HasKeyboard() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -24,6 +27,7 @@ class TMenuBar : public QMenuBar {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // Where each item stands at this width, in the order of actions(); empty for hidden items.
