@@ -16,8 +16,6 @@ class TMenuBar : public QMenuBar {
   explicit TMenuBar(QWidget* parent);
 
   int heightForWidth(int width) const override;
-  // True while the menu is in use: an item highlighted by keys or a drop-down open.
-  bool HasKeyboard() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,6 +34,8 @@ class TMenuBar : public QMenuBar {
   QAction* ItemAt(const QPoint& at) const;
   int RowCount(int width) const;
   void SetHovered(QAction* item);
+  // True while the menu is in use: an item highlighted by keys or a drop-down open.
+  bool HasKeyboard() const;
 
   QPointer<QAction> hovered_;
   QPointer<QAction> pressed_;
