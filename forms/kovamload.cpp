@@ -17,13 +17,13 @@
 #include "forms/gamekeeper.h"
 #include "forms/kovam.h"
 #include "forms/kovamem.h"
-#include "forms/screenfit.h"
 #include "forms/settings.h"
 #include "imaging/picturebuffers.h"
 #include "platform/fileexists.h"
 #include "platform/modal.h"
 #include "platform/nocase.h"
 #include "platform/reporter.h"
+#include "platform/screenfit.h"
 #include "platform/tbitmap.h"
 
 namespace kova {
