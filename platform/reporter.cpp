@@ -24,6 +24,7 @@ void Report(const char* message) {
 void ShowReportBox(const QString& caption, const QString& text) {
   QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok,
                   QApplication::activeWindow());
+  CentreOverMainWindow(box);
   ShowModal(box);
 }
 
