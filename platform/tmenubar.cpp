@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QStyleOptionMenuItem>
 #include <QToolButton>
+#include <QWindow>
 #include <algorithm>
 
 namespace kova {
@@ -82,6 +83,13 @@ int TMenuBar::heightForWidth(int width) const {
 }
 
 bool TMenuBar::eventFilter(QObject* watched, QEvent* event) {
+  // A press elsewhere in the window leaves the menu used by keys; the window's own handle sees
+  // every press in it before the control under the pointer does.
+  if (event->type() == QEvent::MouseButtonPress && watched == window()->windowHandle() &&
+      HasKeyboard() && hasFocus()) {
+    const QPointF at = static_cast<QMouseEvent*>(event)->globalPosition();
+    if (!rect().contains(mapFromGlobal(at.toPoint()))) clearFocus();
+  }
   if (IsExtensionButton(watched, this) && event->type() == QEvent::ShowToParent) {
     static_cast<QWidget*>(watched)->hide();
   }
@@ -123,9 +131,12 @@ void TMenuBar::paintEvent(QPaintEvent*) {
     QStyleOptionMenuItem option;
     initStyleOption(&option, items.at(i));
     option.rect = rects.at(i);
-    if (items.at(i) == hovered_ || items.at(i) == pressed_) {
+    // The item the keys chose shows as a pressed one, also with no drop-down open, so that the
+    // player sees that the menu has the keyboard.
+    const bool chosen = items.at(i) == pressed_ || (HasKeyboard() && items.at(i) == activeAction());
+    if (items.at(i) == hovered_ || chosen) {
       option.state |= QStyle::State_Selected;
-      if (items.at(i) == pressed_) option.state |= QStyle::State_Sunken;
+      if (chosen) option.state |= QStyle::State_Sunken;
     }
     painter.setClipRect(option.rect);
     style()->drawControl(QStyle::CE_MenuBarItem, &option, &painter, this);
@@ -181,6 +192,11 @@ void TMenuBar::keyPressEvent(QKeyEvent* event) {
     event->ignore();
   }
   if (!HasKeyboard() && hasFocus()) clearFocus();
+}
+
+void TMenuBar::showEvent(QShowEvent* event) {
+  QMenuBar::showEvent(event);
+  if (QWindow* handle = window()->windowHandle()) handle->installEventFilter(this);
 }
 
 void TMenuBar::SetHovered(QAction* item) {

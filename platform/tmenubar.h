@@ -1,6 +1,7 @@
 // The window's menu bar as the original's was: items that do not fit on one line wrap onto the
-// next, so every item stays visible on any window width. Keys meant for the menu stay in it, and
-// the window has the keyboard back as soon as the menu is left.
+// next, so every item stays visible on any window width. Keys meant for the menu stay in it, the
+// item they chose shows, and the window has the keyboard back as soon as the menu is left (by
+// keys, or by a click elsewhere in the window).
 #pragma once
 
 #include <QList>
@@ -26,6 +27,7 @@ class TMenuBar : public QMenuBar {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // Where each item stands at this width, in the order of actions(); empty for hidden items.

@@ -150,6 +150,38 @@ class MenuBarTest : public QObject {
     QTest::keyRelease(window().windowHandle(), key.key(), key.keyboardModifiers());
   }
 
+  // With no drop-down open, the item the keys chose is the one that shows chosen. The first
+  // start's bar has its items on one line.
+  void theItemTheKeysChoseShows() {
+    QVERIFY(QTest::qWaitForWindowActive(&window()));
+    QMenuBar& bar = *window().menuBar();
+    const auto looks = [&](QAction* item) { return bar.grab(bar.actionGeometry(item)).toImage(); };
+    const QImage menu = looks(window().mnuMenu->menuAction());
+    const QImage about = looks(window().mnuAbout);
+    KeyClicks({Qt::ALT | Qt::Key_M, Qt::Key_Escape});
+    QCOMPARE(bar.activeAction(), window().mnuMenu->menuAction());
+    QVERIFY(looks(window().mnuMenu->menuAction()) != menu);
+    QCOMPARE(looks(window().mnuAbout), about);
+    KeyClicks({Qt::Key_Right});
+    QCOMPARE(looks(window().mnuMenu->menuAction()), menu);
+    QVERIFY(looks(window().mnuAbout) != about);
+    KeyClicks({Qt::Key_Escape});
+    QCOMPARE(looks(window().mnuAbout), about);
+  }
+
+  // A click on the board leaves the menu used by keys, and the keys play again.
+  void aClickElsewhereLeavesTheMenu() {
+    LoadBoard();
+    KeyClicks({Qt::ALT | Qt::Key_M, Qt::Key_Escape});
+    QVERIFY(window().menuBar()->activeAction() != nullptr);
+    TPointer pointer(window());
+    pointer.Click(Qt::LeftButton, CellCentre(6));
+    QVERIFY(window().menuBar()->activeAction() == nullptr);
+    const TBoard before = Board;
+    KeyClicks({Qt::Key_R});
+    QVERIFY(!SameBoard(Board, before));
+  }
+
  private:
   void LoadBoard() {
     window().LoadPuzzle(WriteSet(dir_, "keys", ScrambledPuzzle(4, 32)));
