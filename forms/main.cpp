@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "core/messages.h"
 #include "core/utf8.h"
 #include "forms/formlook.h"
 #include "forms/gamekeeper.h"
@@ -13,6 +14,8 @@
 #include "forms/kovamem.h"
 
 namespace {
+
+namespace msg = kova::msg;
 
 // Qt can place windows only under X11: on a Wayland desktop the game asks for XWayland, unless the
 // user chose a platform.
@@ -36,14 +39,14 @@ QStringList ArgumentsAsGiven(int argc, char* argv[]) {
 // puzzle goes before --continue.
 std::filesystem::path PuzzleArgument(int argc, char* argv[], bool& continuing) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("KOVA100, a picture-tile puzzle"));
+  parser.setApplicationDescription(QString::fromUtf8(msg::Text(msg::kGameDescription)));
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addPositionalArgument(QStringLiteral("puzzle"),
-                               QStringLiteral("a puzzle data file (.kod) to open"),
-                               QStringLiteral("[puzzle.kod]"));
+                               QString::fromUtf8(msg::Text(msg::kPuzzleArgumentHelp)),
+                               QString::fromUtf8(msg::Text(msg::kPuzzleArgumentSyntax)));
   const QCommandLineOption continue_option(QStringLiteral("continue"),
-                                           QStringLiteral("continue the last game where it ended"));
+                                           QString::fromUtf8(msg::Text(msg::kContinueOptionHelp)));
   parser.addOption(continue_option);
   parser.process(ArgumentsAsGiven(argc, argv));
   continuing = parser.isSet(continue_option);

@@ -134,16 +134,21 @@ class ContinueTest : public QObject {
   void cannotContinue_data() {
     QTest::addColumn<int>("spoil");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no state file") << 0 << QString::fromUtf8(msg::kNoLastGame);
-    QTest::newRow("a byte of the state changed") << 1 << QString::fromUtf8(msg::kLastGameDamaged);
-    QTest::newRow("the state cut short") << 2 << QString::fromUtf8(msg::kLastGameDamaged);
+    QTest::newRow("no state file") << 0 << QString::fromUtf8(msg::Text(msg::kNoLastGame));
+    QTest::newRow("a byte of the state changed")
+        << 1 << QString::fromUtf8(msg::Text(msg::kLastGameDamaged));
+    QTest::newRow("the state cut short")
+        << 2 << QString::fromUtf8(msg::Text(msg::kLastGameDamaged));
     QTest::newRow("a folder in the state file's place")
-        << 3 << QString::fromUtf8(msg::kLastGameDamaged);
+        << 3 << QString::fromUtf8(msg::Text(msg::kLastGameDamaged));
     QTest::newRow("a pixel of the picture changed")
-        << 4 << QString::fromUtf8(msg::kLastPuzzleChanged);
-    QTest::newRow("the event file changed") << 5 << QString::fromUtf8(msg::kLastPuzzleChanged);
-    QTest::newRow("the data file gone") << 6 << QString::fromUtf8(msg::kLastPuzzleMissing);
-    QTest::newRow("the picture file gone") << 7 << QString::fromUtf8(msg::kLastPuzzleMissing);
+        << 4 << QString::fromUtf8(msg::Text(msg::kLastPuzzleChanged));
+    QTest::newRow("the event file changed")
+        << 5 << QString::fromUtf8(msg::Text(msg::kLastPuzzleChanged));
+    QTest::newRow("the data file gone")
+        << 6 << QString::fromUtf8(msg::Text(msg::kLastPuzzleMissing));
+    QTest::newRow("the picture file gone")
+        << 7 << QString::fromUtf8(msg::Text(msg::kLastPuzzleMissing));
   }
 
   void cannotContinue() {
