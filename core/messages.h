@@ -79,10 +79,11 @@ enum class TTextId {
   // The help window.
   kHelpWindowCaption,
 
-  // The game's command line: what --help says of it, its puzzle argument and --continue.
+  // The game's command line: what --help says of it, its puzzle argument, --sample and --continue.
   kGameDescription,
   kPuzzleArgumentHelp,
   kPuzzleArgumentSyntax,
+  kSampleOptionHelp,
   kContinueOptionHelp,
 
   // INTERIM(texts): a finished text, until the maker's texts are in the catalogue.

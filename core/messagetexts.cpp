@@ -100,6 +100,8 @@ std::string_view Text(TTextId id) {
       return "a puzzle data file (.kod) to open";
     case kPuzzleArgumentSyntax:
       return "[puzzle.kod]";
+    case kSampleOptionHelp:
+      return "open the bundled sample puzzle";
     case kContinueOptionHelp:
       return "continue the last game where it ended";
     case kInterimText:
