@@ -49,6 +49,8 @@ enum class TTextId {
   kLastGameDamaged,
   kLastPuzzleMissing,
   kLastPuzzleChanged,
+  // Told once per run when the game in progress cannot be written down; play goes on.
+  kGameNotKept,
 
   // The main window, its menu and its open dialog; the application's title is also every
   // report's caption.
@@ -86,8 +88,88 @@ enum class TTextId {
   kSampleOptionHelp,
   kContinueOptionHelp,
 
-  // INTERIM(texts): a finished text, until the maker's texts are in the catalogue.
-  kInterimText,
+  // kova100-make: a failure as it ends the command (the program, the message), and the hint after
+  // one in the arguments (the program).
+  kMakeFailure,
+  kMakeTryHelp,
+
+  // The arguments. The parser's own complaint comes in its words.
+  kMakeParserError,
+  kMakeNotANumber,
+  kMakeDryRunAlone,
+  kMakeNoPicture,
+  kMakeOnePicture,
+  kMakeNoOutput,
+  kMakeFixNamesAlone,
+
+  // The limits (the least, the most, the value given) and the picture.
+  kMakePartsNumRange,
+  kMakePartsStepRange,
+  kMakeEmptyPicture,
+  kMakeNoSuchPicture,
+  kMakeUnreadablePicture,
+
+  // The files the maker reads and writes.
+  kMakeNoSuchFile,
+  kMakeNotARegularFile,
+  kMakeCannotOpenFile,
+  kMakeCannotReadFile,
+  kMakeCannotWriteFile,
+
+  // The event files: a text's line (its number, the file), a name, a sound.
+  kMakeTextLineNotCp932,
+  kMakeTextLineTooLong,
+  kMakeEventNameRefused,
+  kMakeEventNameTooLong,
+  kMakeTextIsItsCopy,
+  kMakeEventCopiesClash,
+  kMakeSoundUnplayable,
+
+  // The set, written all or nothing: the path and the system's reason.
+  kMakeSetExists,
+  kMakeSetFileExists,
+  kSetNotWritten,
+  kSetNotPlaced,
+  kOldSetFileLeft,
+  kSetFolderNotFlushed,
+  kSetFolderNotMade,
+
+  // What a set made says: its data file, the parts per side, the part size, the seed.
+  kMakeSetMade,
+
+  // --fix-names: each name (its old name, its new one, the system's reason), and the folder.
+  kNameRenamed,
+  kNameWouldRename,
+  kNameTaken,
+  kNameNotRenamed,
+  kNameUndecodable,
+  kNoCp932Names,
+  kFolderUnreadable,
+
+  // --fix-names and the links among the renamed files: link, its target, the reason.
+  kLinkRelinked,
+  kLinkWouldRelink,
+  kLinkNotRelinked,
+  kLinkLeftDangling,
+
+  // --help: what the maker does, its picture argument, then each option; the sizes' texts take
+  // their default twice.
+  kMakeDescription,
+  kMakePictureArgument,
+  kMakePartsOption,
+  kMakeSizeOption,
+  kMakeSeedOption,
+  kMakeOutputOption,
+  kMakeStartSoundOption,
+  kMakeStartTextOption,
+  kMakeEndSoundOption,
+  kMakeEndTextOption,
+  kMakeForceOption,
+  kMakeFixNamesOption,
+  kMakeDryRunOption,
+
+  // The bundled samples' maker: a chime it cannot write (its path, the reason).
+  kSampleSoundNotWritten,
 };
 using enum TTextId;
 

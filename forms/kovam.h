@@ -19,6 +19,7 @@
 
 namespace kova {
 
+struct TBoard;
 class TKeyCursor;
 class TPeekView;
 
@@ -138,7 +139,9 @@ class TfrmKOVAM : public QMainWindow {
   // A new puzzle: no cursor, no carry by keys, no peek, an empty history.
   void ResetKeyPlay();
   // The load's reading and showing, then what follows it on success; any failure is reported.
-  void OpenPuzzle(const std::filesystem::path& data_file, const std::function<void()>& then);
+  // A check given may refuse the staged board by throwing, before anything of the game changes.
+  void OpenPuzzle(const std::filesystem::path& data_file, const std::function<void()>& then,
+                  const std::function<void(const TBoard&)>& check = {});
   // The outer frame where it stands, or will open while hidden.
   QRect Frame() const;
   // After a load's layout: brings the whole board into view when it grew past the screen's edge.
@@ -149,14 +152,6 @@ class TfrmKOVAM : public QMainWindow {
   TKeyCarry key_carry_{[this] { PutDown(); }};
   bool peeking_ = false;
 };
-
-// The three files of the puzzle set that a data file names, as the load looks for them.
-struct TSetFiles {
-  std::filesystem::path data_file;
-  std::filesystem::path event_file;
-  std::filesystem::path picture_file;
-};
-TSetFiles SetFilesOf(const std::filesystem::path& data_file);
 
 // The main window of the running game.
 extern TfrmKOVAM* frmKOVAM;

@@ -14,6 +14,7 @@
 #include "core/eventnames.h"
 #include "core/filenames.h"
 #include "core/puzzlefiles.h"
+#include "core/puzzleset.h"
 #include "forms/gamekeeper.h"
 #include "forms/kovam.h"
 #include "forms/kovamem.h"
@@ -22,7 +23,6 @@
 #include "imaging/picturebuffers.h"
 #include "platform/fileexists.h"
 #include "platform/modal.h"
-#include "platform/nocase.h"
 #include "platform/reporter.h"
 #include "platform/tbitmap.h"
 
@@ -30,9 +30,6 @@ namespace kova {
 
 namespace {
 
-constexpr char kDataFileExt[] = ".kod";
-constexpr char kEventFileExt[] = ".koi";
-constexpr char kPictureFileExt[] = ".kog";
 // load_count counts successful loads up to this many, then starts again at 1.
 constexpr std::int16_t kMaxLoadCount = 1000;
 constexpr std::int16_t kFirstCount = 1;
@@ -108,12 +105,6 @@ std::int16_t NextLoadCount(std::int16_t count) {
 
 }  // namespace
 
-TSetFiles SetFilesOf(const std::filesystem::path& data_file) {
-  const std::string name = data_file.string();
-  return {data_file, ExistingIgnoringCase(ChangeFileExt(name, kEventFileExt, NameSyntax::Host)),
-          ExistingIgnoringCase(ChangeFileExt(name, kPictureFileExt, NameSyntax::Host))};
-}
-
 void TfrmKOVAM::mnuKOOpenClick() {
   dlgKoLoad->setDirectory(QString::fromStdString(Settings.KoDir));
   const int result = ShowModal(*dlgKoLoad);
@@ -133,7 +124,8 @@ void TfrmKOVAM::LoadPuzzle(const std::filesystem::path& data_file) {
 }
 
 void TfrmKOVAM::OpenPuzzle(const std::filesystem::path& data_file,
-                           const std::function<void()>& then) {
+                           const std::function<void()>& then,
+                           const std::function<void(const TBoard&)>& check) {
   Guarded([&] {
     {
       const TBusyCursor busy;
@@ -141,6 +133,7 @@ void TfrmKOVAM::OpenPuzzle(const std::filesystem::path& data_file,
       Settings.KoDir = folder;
       TStagedPuzzle staged;
       StagePuzzle(data_file, staged);
+      if (check) check(staged.board);
 
       Board = staged.board;
       EventNames = std::move(staged.names);

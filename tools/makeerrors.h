@@ -9,16 +9,12 @@ namespace kova {
 class EMakeArgumentError : public EKovaError {
  public:
   using EKovaError::EKovaError;
-  // INTERIM(texts): until the maker's texts are in the catalogue.
-  explicit EMakeArgumentError(const std::string& text) : EKovaError({msg::kInterimText, {text}}) {}
 };
 
 // A file the maker cannot read, convert or write.
 class EMakeFileError : public EKovaError {
  public:
   using EKovaError::EKovaError;
-  // INTERIM(texts): until the maker's texts are in the catalogue.
-  explicit EMakeFileError(const std::string& text) : EKovaError({msg::kInterimText, {text}}) {}
 };
 
 }  // namespace kova
