@@ -64,6 +64,11 @@ TEST(Messages, ArgumentsGoInTheirPlaces) {
            {msg::CannotOpen("/p/ソフト.kog"), "ファイル /p/ソフト.kog は開けません"},
            // An argument is put in as it is, never read for placeholders of its own.
            {msg::CannotOpen("100%s.kog"), "ファイル 100%s.kog は開けません"},
+           // The maker's texts that take an argument twice, by its number.
+           {{msg::kMakeSetMade, {"a.kod", "4", "32", "7"}},
+            "a.kod: 4 × 4 parts of 32 pixels, seed 7"},
+           {{msg::kMakePartsOption, {"4"}},
+            "1 辺の分割数 3〜10 (既定 4) / parts per side, 3 to 10 (default 4)"},
            // Without its argument a placeholder shows, so a missing one is seen.
            {msg::kCannotOpen, "ファイル %s は開けません"},
            {msg::kFileNotFound, "ファイルが見つかりません"},
