@@ -11,7 +11,7 @@
 #include "forms/kovam.h"
 #include "forms/kovamem.h"
 #include "forms/settings.h"
-#include "imaging/picturebuffers.h"
+#include "imaging/boardview.h"
 #include "platform/fileexists.h"
 #include "platform/reporter.h"
 #include "platform/statefile.h"
@@ -69,15 +69,14 @@ void TfrmKOVAM::ContinueLastGame() {
   OpenPuzzle(
       state->data_file,
       [&] {
-        // A cell as the picture file shows it is left alone: that is how the load drew it, and a
-        // turn code outside 1 to 4 would draw nothing new there.
         for (std::int16_t k = 1; k <= Board.parts_total; ++k) {
           const TKeptCell& kept = state->cells[static_cast<std::size_t>(k - 1)];
-          if (kept == TKeptCell{Board.part_no[k], Board.part_dir[k]}) continue;
           Board.part_no[k] = kept.part_no;
           Board.part_dir[k] = kept.part_dir;
-          PictureBuffers.DrawCell(Image1->Canvas(), k, kept.part_no, kept.part_dir);
         }
+        // Only cells kept otherwise than the picture file shows them are drawn: a turn code
+        // outside 1 to 4 would draw nothing new there.
+        board_view_->Show(Board);
         continued = true;
         GameStateLoaded(state->data_file);
         ReadyFinishEvents();
