@@ -8,48 +8,36 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/messages.h"
 #include "forms/recordkeeper.h"
 
 namespace kova {
 
 namespace {
 
-constexpr char kTitle[] = "記録";
-constexpr char kGameBox[] = "このゲーム";
-constexpr char kPuzzleBox[] = "このパズル";
-constexpr char kMovesLabel[] = "手数";
-constexpr char kTimeLabel[] = "時間";
-constexpr char kHintsLabel[] = "ヒント";
-constexpr char kSolvedLabel[] = "完成回数";
-constexpr char kFewestLabel[] = "最少手数";
-constexpr char kShortestLabel[] = "最短時間";
-constexpr char kCloseCaption[] = "閉じる(&C)";
-constexpr char kMovesUnit[] = "手";
-constexpr char kTimesUnit[] = "回";
-constexpr char kHinted[] = "（ヒントあり）";
-constexpr char kNoSolve[] = "－";
 // The widest figure a label is sized for, so the window neither grows as figures do nor cuts off
 // its title.
-constexpr char kWidestFigure[] = "00:00:00（ヒントあり）";
+constexpr char kWidestFigure[] = "00:00:00";
 constexpr int kTickMs = 1000;
 constexpr int kGapBesideGame = 2;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 3600;
 constexpr int kMsPerSecond = 1000;
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Shown(msg::TTextId id) { return QString::fromUtf8(msg::Text(id)); }
 
-QString Count(qint64 count, const char* unit) { return QString::number(count) + Text(unit); }
+QString Count(qint64 count, msg::TTextId unit) { return QString::number(count) + Shown(unit); }
 
 QString Best(const QString& figure, bool hinted) {
-  return hinted ? figure + Text(kHinted) : figure;
+  return hinted ? figure + Shown(msg::kRecordsHinted) : figure;
 }
 
-QLabel* AddRow(QFormLayout& form, const char* caption) {
+QLabel* AddRow(QFormLayout& form, msg::TTextId caption) {
   auto* figure = new QLabel;
-  figure->setMinimumWidth(figure->fontMetrics().horizontalAdvance(Text(kWidestFigure)));
+  figure->setMinimumWidth(figure->fontMetrics().horizontalAdvance(QString::fromUtf8(kWidestFigure) +
+                                                                  Shown(msg::kRecordsHinted)));
   figure->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-  auto* label = new QLabel(Text(caption));
+  auto* label = new QLabel(Shown(caption));
   label->setBuddy(figure);
   form.addRow(label, figure);
   return figure;
@@ -70,19 +58,19 @@ TfrmRecords::TfrmRecords(QWidget* game)
     : QWidget(game, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowCloseButtonHint),
       game_(game) {
-  setWindowTitle(Text(kTitle));
+  setWindowTitle(Shown(msg::kRecordsTitle));
   setAttribute(Qt::WA_ShowWithoutActivating);
-  auto* game_box = new QGroupBox(Text(kGameBox));
+  auto* game_box = new QGroupBox(Shown(msg::kRecordsGameGroup));
   auto* game_form = new QFormLayout(game_box);
-  lblMoves = AddRow(*game_form, kMovesLabel);
-  lblTime = AddRow(*game_form, kTimeLabel);
-  lblHints = AddRow(*game_form, kHintsLabel);
-  auto* puzzle_box = new QGroupBox(Text(kPuzzleBox));
+  lblMoves = AddRow(*game_form, msg::kRecordsMovesCaption);
+  lblTime = AddRow(*game_form, msg::kRecordsTimeCaption);
+  lblHints = AddRow(*game_form, msg::kRecordsHintsCaption);
+  auto* puzzle_box = new QGroupBox(Shown(msg::kRecordsPuzzleGroup));
   auto* puzzle_form = new QFormLayout(puzzle_box);
-  lblSolved = AddRow(*puzzle_form, kSolvedLabel);
-  lblFewest = AddRow(*puzzle_form, kFewestLabel);
-  lblShortest = AddRow(*puzzle_form, kShortestLabel);
-  btnClose = new QPushButton(Text(kCloseCaption));
+  lblSolved = AddRow(*puzzle_form, msg::kRecordsSolvedCaption);
+  lblFewest = AddRow(*puzzle_form, msg::kRecordsFewestCaption);
+  lblShortest = AddRow(*puzzle_form, msg::kRecordsShortestCaption);
+  btnClose = new QPushButton(Shown(msg::kRecordsCloseCaption));
   connect(btnClose, &QPushButton::clicked, this, &QWidget::hide);
 
   auto* layout = new QVBoxLayout(this);
@@ -103,15 +91,16 @@ TfrmRecords::~TfrmRecords() { OnRecordsChanged({}); }
 
 void TfrmRecords::Refresh() {
   const TPuzzleRecords records = CurrentRecords();
-  lblMoves->setText(Count(records.game.moves, kMovesUnit));
+  lblMoves->setText(Count(records.game.moves, msg::kRecordsMovesUnit));
   lblTime->setText(PlayedTimeText(records.game.played_ms));
-  lblHints->setText(Count(records.game.hints, kTimesUnit));
-  lblSolved->setText(Count(records.solved, kTimesUnit));
+  lblHints->setText(Count(records.game.hints, msg::kRecordsTimesUnit));
+  lblSolved->setText(Count(records.solved, msg::kRecordsTimesUnit));
   const bool solved = records.solved > 0;
-  lblFewest->setText(solved ? Best(Count(records.fewest_moves, kMovesUnit), records.fewest_hinted)
-                            : Text(kNoSolve));
+  lblFewest->setText(
+      solved ? Best(Count(records.fewest_moves, msg::kRecordsMovesUnit), records.fewest_hinted)
+             : Shown(msg::kRecordsNoSolve));
   lblShortest->setText(solved ? Best(PlayedTimeText(records.shortest_ms), records.shortest_hinted)
-                              : Text(kNoSolve));
+                              : Shown(msg::kRecordsNoSolve));
 }
 
 void TfrmRecords::Toggle() {

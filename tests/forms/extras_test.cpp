@@ -212,7 +212,8 @@ class ExtrasTest : public QObject {
     FlushRecords();
     game.Window().LoadPuzzle(data_file);
     QCOMPARE(reports.size(), std::size_t{1});
-    QCOMPARE(reports[0].text, QString::fromUtf8(msg::kRecordsDamaged) + QStringLiteral("。"));
+    QCOMPARE(reports[0].text,
+             QString::fromUtf8(msg::Text(msg::kRecordsDamaged)) + QStringLiteral("。"));
     QCOMPARE(FileBytes(file + QStringLiteral(".damaged-1")),
              QByteArray("kova100 records 1\nsolved 9\n"));
     QVERIFY(ParseRecords(FileBytes(file).toStdString()));
