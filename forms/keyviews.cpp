@@ -12,6 +12,8 @@ constexpr QRgb kCursorDark = qRgb(0, 0, 0);
 constexpr QRgb kCursorLight = qRgb(255, 255, 0);
 constexpr int kDarkRing = 1;
 constexpr int kLightRing = 2;
+// What the peek shows, for assistive technologies.
+constexpr char kPeekName[] = "完成図";
 }  // namespace
 
 TKeyCursor::TKeyCursor(QWidget* parent) : QWidget(parent) {
@@ -39,7 +41,10 @@ void TKeyCursor::paintEvent(QPaintEvent*) {
   }
 }
 
-TPeekView::TPeekView(QWidget* parent) : QWidget(parent) { hide(); }
+TPeekView::TPeekView(QWidget* parent) : QWidget(parent) {
+  setAccessibleName(QString::fromUtf8(kPeekName));
+  hide();
+}
 
 void TPeekView::ShowPicture(const QImage& picture) {
   picture_ = picture;

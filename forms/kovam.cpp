@@ -5,6 +5,7 @@
 #include <QLayout>
 
 #include "core/board.h"
+#include "forms/boardaccess.h"
 #include "forms/formlook.h"
 #include "forms/kovaabt.h"
 #include "forms/openplaces.h"
@@ -97,6 +98,7 @@ void TfrmKOVAM::CreateControls() {
   Image1 = new TImage(client_, TImage::SurfaceSize::Fixed);
   Image1->hide();
   board_view_ = std::make_unique<TBoardView>(Image1->Canvas(), PictureBuffers);
+  board_notes_ = new TBoardNotes(*Image1);
 
   Panel2 = new TPanel(client_);
   Panel2->SetBorderWidth(kFloatingTileBorder);
