@@ -206,6 +206,15 @@ void AccessibleEndToEndTest::theBoardIsFoundAndAKeyRenamesACell() {
   QCOMPARE(Strings(board.value(QStringLiteral("cells_at")).toArray()),
            ExpectedCellNames(expected_));
 
+  // The menu that opened the puzzle is named item by item.
+  const QJsonArray main_window =
+      Probe().value(QStringLiteral("windows")).toObject().value(kMainTitle).toArray();
+  for (const char* item : {"メニュー(M)", "ﾊﾟｽﾞﾙLoad(F)", "終　　了(X)", "About(T)", "ヘルプ(H)"}) {
+    QVERIFY2(
+        main_window.contains(QJsonArray({QStringLiteral("menu item"), QString::fromUtf8(item)})),
+        item);
+  }
+
   // The first arrow shows the cursor on cell 1, which takes the focus; r turns its part.
   Keys({QStringLiteral("Right"), QStringLiteral("r")});
   expected_.TurnCell(1);
