@@ -1,93 +1,87 @@
-// The words of the accessible board, all in Japanese as the game's own texts are.
+// The words of the accessible board, from the catalogue of the game's texts.
 #include "forms/boardwords.h"
 
-#include <QStringList>
 #include <array>
+#include <string>
 #include <variant>
+#include <vector>
+
+#include "core/messages.h"
 
 namespace kova {
 
 namespace {
 
-constexpr char kBoardName[] = "パズル盤 %1×%1";
-constexpr char kPlace[] = "%1行%2列";
-constexpr char kCellName[] = "%1、%2、%3";
-constexpr char kHome[] = "正しい位置";
-constexpr char kAway[] = "違う位置";
 // By turn code 1 to 4: the part upright, then each further quarter counter-clockwise.
-constexpr std::array<const char*, 4> kTurns{"上向き", "左に90度", "180度", "右に90度"};
-// A code the data file gave outside 1 to 4: the board shows nothing there.
-constexpr char kNoTurn[] = "向き不明";
-
-constexpr char kSwapped[] = "%1と%2を入れ替えました";
+constexpr std::array kTurns{msg::kTurnUpright, msg::kTurnQuarterLeft, msg::kTurnHalf,
+                            msg::kTurnQuarterRight};
 // By counter-clockwise quarters, 1 to 3.
-constexpr std::array<const char*, 3> kTurned{"%1を左に90度回しました", "%1を180度回しました",
-                                             "%1を右に90度回しました"};
-constexpr char kPut[] = "%1を置き直しました";
-constexpr char kUndone[] = "%1を元に戻しました";
-constexpr char kRedone[] = "%1をやり直しました";
-constexpr char kSolved[] = "%1。完成";
-// A move of more cells than this names how many, not which.
-constexpr int kCellsNamed = 2;
-constexpr char kCellCount[] = "%1マス";
-constexpr char kAnd[] = "と";
+constexpr std::array kTurned{msg::kTurnedLeftSaid, msg::kTurnedHalfSaid, msg::kTurnedRightSaid};
+// A move of more cells than this says how many, not which.
+constexpr std::size_t kCellsNamed = 2;
 constexpr int kQuartersPerTurn = 4;
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
-
-QString TurnWord(std::int16_t code) {
-  if (code < 1 || code > static_cast<int>(kTurns.size())) return Text(kNoTurn);
-  return Text(kTurns[code - 1]);
+std::string Said(msg::TTextId id, std::vector<std::string> args = {}) {
+  return msg::Text(msg::TMessage(id, std::move(args)));
 }
 
-QString CellsPhrase(const TBoard& board, const TCellList& cells) {
-  if (static_cast<int>(cells.size()) > kCellsNamed) {
-    return Text(kCellCount).arg(cells.size());
+std::string Place(const TBoard& board, std::int16_t cell) {
+  const int n = board.parts_num;
+  return Said(msg::kCellPlace,
+              {std::to_string((cell - 1) / n + 1), std::to_string((cell - 1) % n + 1)});
+}
+
+std::string TurnWord(std::int16_t code) {
+  if (code < 1 || code > static_cast<int>(kTurns.size())) return Said(msg::kTurnUnknown);
+  return Said(kTurns[code - 1]);
+}
+
+std::string CellsPhrase(const TBoard& board, const TCellList& cells) {
+  if (cells.size() > kCellsNamed) return Said(msg::kCellCount, {std::to_string(cells.size())});
+  std::string places;
+  for (const std::int16_t cell : cells) {
+    if (!places.empty()) places += Said(msg::kCellsAnd);
+    places += Place(board, cell);
   }
-  QStringList places;
-  for (const std::int16_t cell : cells) places << CellPlace(board, cell);
-  return places.join(Text(kAnd));
+  return places;
 }
 
 struct TSentence {
   const TBoard& board;
   const TMoveResult& result;
 
-  QString operator()(const TTurn& turn) const {
+  std::string operator()(const TTurn& turn) const {
     const int quarters = (turn.quarters % kQuartersPerTurn + kQuartersPerTurn) % kQuartersPerTurn;
-    if (quarters == 0) return Text(kPut).arg(CellPlace(board, turn.cell));
-    return Text(kTurned[quarters - 1]).arg(CellPlace(board, turn.cell));
+    if (quarters == 0) return Said(msg::kPutSaid, {Place(board, turn.cell)});
+    return Said(kTurned[quarters - 1], {Place(board, turn.cell)});
   }
-  QString operator()(const TSwap& swap) const {
-    return Text(kSwapped).arg(CellPlace(board, swap.from), CellPlace(board, swap.to));
+  std::string operator()(const TSwap& swap) const {
+    return Said(msg::kSwappedSaid, {Place(board, swap.from), Place(board, swap.to)});
   }
-  QString operator()(const TPutCells&) const { return Cells(kPut); }
-  QString operator()(TUndo) const { return Cells(kUndone); }
-  QString operator()(TRedo) const { return Cells(kRedone); }
+  std::string operator()(const TPutCells&) const { return Cells(msg::kPutSaid); }
+  std::string operator()(TUndo) const { return Cells(msg::kUndoneSaid); }
+  std::string operator()(TRedo) const { return Cells(msg::kRedoneSaid); }
 
-  QString Cells(const char* sentence) const {
-    return Text(sentence).arg(CellsPhrase(board, result.changed));
+  std::string Cells(msg::TTextId sentence) const {
+    return Said(sentence, {CellsPhrase(board, result.changed)});
   }
 };
 
 }  // namespace
 
-QString BoardName(const TBoard& board) { return Text(kBoardName).arg(board.parts_num); }
-
-QString CellPlace(const TBoard& board, std::int16_t cell) {
-  const int n = board.parts_num;
-  return Text(kPlace).arg((cell - 1) / n + 1).arg((cell - 1) % n + 1);
+QString BoardName(const TBoard& board) {
+  return QString::fromStdString(Said(msg::kBoardTableName, {std::to_string(board.parts_num)}));
 }
 
 QString CellName(const TBoard& board, std::int16_t cell) {
-  return Text(kCellName).arg(CellPlace(board, cell),
-                             Text(board.part_no[cell] == cell ? kHome : kAway),
-                             TurnWord(board.part_dir[cell]));
+  const msg::TTextId home = board.part_no[cell] == cell ? msg::kCellHome : msg::kCellAway;
+  return QString::fromStdString(
+      Said(msg::kCellName, {Place(board, cell), Said(home), TurnWord(board.part_dir[cell])}));
 }
 
 QString MoveSentence(const TBoard& board, const TPlayMove& move, const TMoveResult& result) {
-  const QString said = std::visit(TSentence{board, result}, move);
-  return result.solved ? Text(kSolved).arg(said) : said;
+  const std::string said = std::visit(TSentence{board, result}, move);
+  return QString::fromStdString(result.solved ? Said(msg::kSolvedSaid, {said}) : said);
 }
 
 }  // namespace kova

@@ -13,8 +13,6 @@ namespace kova {
 QString BoardName(const TBoard& board);
 // Where the cell lies, whether its part is home, and the part's turn: "2行1列、正しい位置、上向き".
 QString CellName(const TBoard& board, std::int16_t cell);
-// The cell's place alone: "2行1列".
-QString CellPlace(const TBoard& board, std::int16_t cell);
 // A short sentence of what an applied move did, on the board it left; a solve ends it with "完成".
 QString MoveSentence(const TBoard& board, const TPlayMove& move, const TMoveResult& result);
 

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QRegion>
 
+#include "core/messages.h"
+
 namespace kova {
 
 namespace {
@@ -12,8 +14,6 @@ constexpr QRgb kCursorDark = qRgb(0, 0, 0);
 constexpr QRgb kCursorLight = qRgb(255, 255, 0);
 constexpr int kDarkRing = 1;
 constexpr int kLightRing = 2;
-// What the peek shows, for assistive technologies.
-constexpr char kPeekName[] = "完成図";
 }  // namespace
 
 TKeyCursor::TKeyCursor(QWidget* parent) : QWidget(parent) {
@@ -42,7 +42,8 @@ void TKeyCursor::paintEvent(QPaintEvent*) {
 }
 
 TPeekView::TPeekView(QWidget* parent) : QWidget(parent) {
-  setAccessibleName(QString::fromUtf8(kPeekName));
+  // What the peek shows, for assistive technologies.
+  setAccessibleName(QString::fromUtf8(msg::Text(msg::kPeekName)));
   hide();
 }
 
