@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <array>
 
 #include "core/board.h"
@@ -61,7 +62,7 @@ int BoardSide() { return Board.load_count > 0 ? Board.parts_num : 0; }
 class TBoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
   TBoardTable(QWidget& board, const TBoardNotes& notes)
-      : QAccessibleWidget(&board, QAccessible::Table), notes_(notes) {}
+      : QAccessibleWidget(&board, QAccessible::Table), notes_(&notes) {}
   ~TBoardTable() override {
     for (const QAccessible::Id id : cell_ids_) {
       if (id != 0) QAccessible::deleteAccessibleInterface(id);
@@ -70,12 +71,13 @@ class TBoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
   TBoardTable(const TBoardTable&) = delete;
   TBoardTable& operator=(const TBoardTable&) = delete;
 
-  const TBoardNotes& Notes() const { return notes_; }
+  QString Description() const { return notes_ ? notes_->Description() : QString(); }
+  std::optional<std::int16_t> Cursor() const { return notes_ ? notes_->Cursor() : std::nullopt; }
   QWidget& BoardImage() const { return *widget(); }
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return BoardName(Board);
-    if (t == QAccessible::Description) return notes_.Description();
+    if (t == QAccessible::Description) return Description();
     return QAccessibleWidget::text(t);
   }
   int childCount() const override { return BoardCells(); }
@@ -105,7 +107,7 @@ class TBoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
         Board.CellAt(static_cast<std::int16_t>(at.x()), static_cast<std::int16_t>(at.y())) - 1);
   }
   QAccessibleInterface* focusChild() const override {
-    const auto cell = notes_.Cursor();
+    const auto cell = Cursor();
     return cell ? child(*cell - 1) : nullptr;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -141,7 +143,8 @@ class TBoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
 
  private:
   mutable std::array<QAccessible::Id, kBoardEntries> cell_ids_{};
-  const TBoardNotes& notes_;
+  // The notes go with the board image's children, before the image's interfaces.
+  QPointer<const TBoardNotes> notes_;
 };
 
 bool TBoardCell::isValid() const { return cell_ <= BoardCells(); }
@@ -159,7 +162,7 @@ QRect TBoardCell::rect() const {
 QAccessible::State TBoardCell::state() const {
   QAccessible::State state;
   state.focusable = true;
-  state.focused = table_.Notes().Cursor() == cell_;
+  state.focused = table_.Cursor() == cell_;
   state.invisible = table_.BoardImage().isHidden();
   return state;
 }
