@@ -167,21 +167,62 @@ QAccessible::State TBoardCell::state() const {
   return state;
 }
 
+constexpr char kLeftOut[] = "kovaLeftOutOfAccess";
+constexpr char kLeavesOut[] = "kovaLeavesOutOfAccess";
+
+bool LeftOut(const QAccessibleInterface* control) {
+  return control != nullptr && control->object() != nullptr &&
+         control->object()->property(kLeftOut).toBool();
+}
+
+// A widget whose accessible children are its child widgets but those left out.
+class TTrimmedWidget : public QAccessibleWidget {
+ public:
+  explicit TTrimmedWidget(QWidget& widget) : QAccessibleWidget(&widget) {}
+
+  int childCount() const override { return static_cast<int>(Shown().size()); }
+  QAccessibleInterface* child(int index) const override { return Shown().value(index); }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return static_cast<int>(Shown().indexOf(child));
+  }
+
+ private:
+  QList<QAccessibleInterface*> Shown() const {
+    QList<QAccessibleInterface*> shown;
+    for (int index = 0; index < QAccessibleWidget::childCount(); ++index) {
+      QAccessibleInterface* control = QAccessibleWidget::child(index);
+      if (control != nullptr && !LeftOut(control)) shown.push_back(control);
+    }
+    return shown;
+  }
+};
+
 QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
   if (object == nullptr || !object->isWidgetType()) return nullptr;
+  if (object->property(kLeavesOut).toBool()) {
+    return new TTrimmedWidget(*static_cast<QWidget*>(object));
+  }
   const auto* notes = object->findChild<TBoardNotes*>(QString(), Qt::FindDirectChildrenOnly);
   if (notes == nullptr) return nullptr;
   return new TBoardTable(*static_cast<QWidget*>(object), *notes);
 }
 
-}  // namespace
-
-TBoardNotes::TBoardNotes(QWidget& board) : QObject(&board), board_(board) {
+void InstallFactory() {
   static const bool installed = [] {
     QAccessible::installFactory(&BoardFactory);
     return true;
   }();
   (void)installed;
+}
+
+}  // namespace
+
+TBoardNotes::TBoardNotes(QWidget& board) : QObject(&board), board_(board) { InstallFactory(); }
+
+void LeaveOutOfAccess(QWidget& control) {
+  InstallFactory();
+  control.setProperty(kLeftOut, true);
+  if (QWidget* parent = control.parentWidget()) parent->setProperty(kLeavesOut, true);
 }
 
 void TBoardNotes::Loaded() {

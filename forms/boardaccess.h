@@ -40,4 +40,9 @@ class TBoardNotes : public QObject {
   std::optional<std::int16_t> cursor_;
 };
 
+// A control over the board that assistive technologies do not see as an object of its own (the
+// marker, the floating tile, the cursor frame): the board's cells say what it shows. Marks its
+// parent too, whose accessible children then leave it out; call it before anything asks for them.
+void LeaveOutOfAccess(QWidget& control);
+
 }  // namespace kova

@@ -107,6 +107,8 @@ void TfrmKOVAM::CreateControls() {
   Panel1->SetBorderStyle(TPanel::TBorderStyle::Single);
   Panel1->SetColor(QColor(kMaroon));
   Panel1->hide();
+  LeaveOutOfAccess(*Panel2);
+  LeaveOutOfAccess(*Panel1);
 }
 
 void TfrmKOVAM::CreateOpenDialog() {

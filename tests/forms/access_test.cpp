@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QTest>
 
+#include "forms/keyviews.h"
 #include "tests/forms/playfixture.h"
 
 using namespace kova;
@@ -217,6 +218,27 @@ class AccessTest : public QObject {
     const std::vector<TSeen> said = Seen(QAccessible::DescriptionChanged);
     QVERIFY(!said.empty());
     QCOMPARE(said.back().text, Utf8("1行1列を左に90度回しました。完成"));
+  }
+
+  // During a carry by keys the marker, the floating tile and the cursor frame show over the board,
+  // but only the board and the peek are there to be read.
+  void onlyTheBoardAndThePeekAreSeenOverTheBoard() {
+    Load(KnownBoard());
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Space, Qt::Key_Right}) {
+      QTest::keyClick(window().windowHandle(), key);
+    }
+    QVERIFY(window().Panel1->isVisible() && window().Panel2->isVisible() &&
+            window().KeyCursor->isVisible());
+    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(window().Client());
+    QList<QObject*> seen_controls;
+    for (int index = 0; index < client->childCount(); ++index) {
+      QAccessibleInterface* control = client->child(index);
+      QVERIFY(control != nullptr);
+      QCOMPARE(client->indexOfChild(control), index);
+      seen_controls.push_back(control->object());
+    }
+    QCOMPARE(seen_controls, (QList<QObject*>{window().Image1, window().PeekView}));
+    QCOMPARE(client->child(1)->text(QAccessible::Name), Utf8("完成図"));
   }
 
   void aMouseMoveIsSaidToo() {
