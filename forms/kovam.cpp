@@ -120,6 +120,7 @@ void TfrmKOVAM::CreateOpenDialog() {
   // A typed name of a file that does not exist is accepted; the load reports it.
   dlgKoLoad->setFileMode(QFileDialog::AnyFile);
   OfferPlayerPlaces(*dlgKoLoad);
+  FitOpenDialog(*dlgKoLoad);
 }
 
 void TfrmKOVAM::FormCreate() {

@@ -32,6 +32,7 @@ QString MessageOf(const std::exception& error) {
 void ShowReportBox(const QString& caption, const QString& text) {
   QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok,
                   QApplication::activeWindow());
+  CentreOverMainWindow(box);
   ShowModal(box);
 }
 
