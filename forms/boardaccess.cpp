@@ -1,4 +1,5 @@
-// The accessible table of the board and its cells, made by a factory for the board image.
+// The board as assistive technologies see it, made by one factory: the table of the board image and
+// its cells, and the client area without the controls left out of it.
 #include "forms/boardaccess.h"
 
 #include <QAccessible>
