@@ -26,13 +26,14 @@ namespace {
 
 struct TKeeper {
   bool keeping = false;
+  bool following_focus = false;
   bool loaded = false;
   bool told_not_kept = false;
   // A damaged file that could not be set aside is never written over.
   bool writable = false;
   std::filesystem::path file;
   TPuzzleRecords records;
-  // Time of the game before the clock last started.
+  // Runs while the game is timed; what it counted goes into the game's time when it stops.
   QElapsedTimer clock;
   std::function<void()> changed;
   std::unique_ptr<TLatestJob> writer;
@@ -101,11 +102,9 @@ void KeepRecords() {
 }
 
 void RecordsLoaded(const std::filesystem::path& data_file, bool continued) {
-  static const bool following = [] {
+  if (!std::exchange(keeper.following_focus, true)) {
     QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, &FollowFocus);
-    return true;
-  }();
-  (void)following;
+  }
   keeper.clock.invalidate();
   keeper.loaded = true;
   keeper.records = {};

@@ -106,7 +106,6 @@ void TfrmRecords::Refresh() {
 void TfrmRecords::Toggle() {
   if (isVisible()) {
     hide();
-    ticks_.stop();
     return;
   }
   Refresh();
@@ -115,7 +114,6 @@ void TfrmRecords::Toggle() {
   show();
   // Where the window system activates a new window anyway, the game takes the keyboard back.
   game_->activateWindow();
-  ticks_.start();
 }
 
 void TfrmRecords::PlaceBesideGame() {
@@ -135,11 +133,20 @@ void TfrmRecords::keyPressEvent(QKeyEvent* event) {
   const bool ctrl_h = event->key() == Qt::Key_H && event->modifiers() == Qt::ControlModifier;
   if (event->key() == Qt::Key_Escape || ctrl_h) {
     hide();
-    ticks_.stop();
     event->accept();
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+void TfrmRecords::showEvent(QShowEvent* event) {
+  ticks_.start();
+  QWidget::showEvent(event);
+}
+
+void TfrmRecords::hideEvent(QHideEvent* event) {
+  ticks_.stop();
+  QWidget::hideEvent(event);
 }
 
 }  // namespace kova

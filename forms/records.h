@@ -33,6 +33,9 @@ class TfrmRecords : public QWidget {
  protected:
   // Esc and Ctrl+H close it.
   void keyPressEvent(QKeyEvent* event) override;
+  // The figures tick only while they show.
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   // Right of the game's frame when the screen has room there, else left of it, else over it.
