@@ -131,6 +131,74 @@ class ContinueTest : public QObject {
     QTRY_COMPARE(closer.captions, std::vector<QString>{kFinishCaption});
   }
 
+  // Taking moves back and doing them again changes the board as any move does: a continue brings
+  // the board back as they left it.
+  void undoAndRedoAreContinued_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::newRow("an undo") << QList<int>{Qt::Key_Z};
+    QTest::newRow("two undos and a redo") << QList<int>{Qt::Key_Z, Qt::Key_Z, Qt::Key_Y};
+  }
+
+  void undoAndRedoAreContinued() {
+    QFETCH(QList<int>, keys);
+    std::vector<TKeptCell> played;
+    {
+      TGame game;
+      QVERIFY(game.Shown());
+      const TModalCloser closer;
+      game.Window().LoadPuzzle(data_file_);
+      TPointer pointer(game.Window());
+      pointer.Click(Qt::RightButton, CellCentre(4));
+      pointer.Press(Qt::LeftButton, CellCentre(1));
+      pointer.Move(CellCentre(3));
+      pointer.Release(Qt::LeftButton, CellCentre(3));
+      const std::vector<TKeptCell> last_move = CellsOf(Board);
+      for (const int key : keys) {
+        QTest::keyClick(game.Window().windowHandle(), static_cast<Qt::Key>(key),
+                        Qt::ControlModifier);
+      }
+      played = CellsOf(Board);
+      QVERIFY(played != last_move);
+      FlushGameState();
+    }
+
+    TGame game;
+    QVERIFY(game.Shown());
+    const TModalCloser closer;
+    game.Window().ContinueLastGame();
+    QVERIFY(reports.empty());
+    QCOMPARE(CellsOf(Board), played);
+    QCOMPARE(BoardPixels(game.Window()), Expected(puzzle_));
+  }
+
+  // A second puzzle loaded in the same run is the one continued, tied to its own files.
+  void theLastOfTwoLoadsIsContinued() {
+    const TMadePuzzle second = ScrambledPuzzle(3, 16);
+    std::vector<TKeptCell> played;
+    {
+      TGame game;
+      QVERIFY(game.Shown());
+      const TModalCloser closer;
+      TPointer pointer(game.Window());
+      game.Window().LoadPuzzle(data_file_);
+      pointer.Click(Qt::RightButton, CellCentre(4));
+      FlushGameState();
+      game.Window().LoadPuzzle(WriteSet(*sets_, QStringLiteral("second"), second));
+      pointer.Click(Qt::RightButton, CellCentre(2));
+      played = CellsOf(Board);
+      FlushGameState();
+    }
+
+    TGame game;
+    QVERIFY(game.Shown());
+    const TModalCloser closer;
+    game.Window().ContinueLastGame();
+    QVERIFY(reports.empty());
+    QCOMPARE(Board.parts_num, 3);
+    QCOMPARE(CellsOf(Board), played);
+    QCOMPARE(BoardPixels(game.Window()), Expected(second));
+  }
+
   void cannotContinue_data() {
     QTest::addColumn<int>("spoil");
     QTest::addColumn<QString>("message");
@@ -142,6 +210,8 @@ class ContinueTest : public QObject {
     QTest::newRow("a pixel of the picture changed")
         << 4 << QString::fromUtf8(msg::kLastPuzzleChanged);
     QTest::newRow("the event file changed") << 5 << QString::fromUtf8(msg::kLastPuzzleChanged);
+    QTest::newRow("a turn in the data file changed, same size")
+        << 8 << QString::fromUtf8(msg::kLastPuzzleChanged);
     QTest::newRow("the data file gone") << 6 << QString::fromUtf8(msg::kLastPuzzleMissing);
     QTest::newRow("the picture file gone") << 7 << QString::fromUtf8(msg::kLastPuzzleMissing);
   }
@@ -190,6 +260,14 @@ class ContinueTest : public QObject {
       case 7:
         std::filesystem::remove(files.picture_file);
         break;
+      case 8: {
+        // Cell 1's turn code, one digit for another: only the bytes tell the files apart.
+        QByteArrayList lines = FileBytes(files.data_file).split('\n');
+        QCOMPARE(lines[3], QByteArray("1\r"));
+        lines[3] = "3\r";
+        SetFileBytes(files.data_file, lines.join('\n'));
+        break;
+      }
     }
     if (spoil == 1 || spoil == 2) SetFileBytes(state, bytes);
 
