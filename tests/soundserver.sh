@@ -6,10 +6,14 @@
 # user, root included, with no session bus, display or terminal: its socket lives in a private
 # runtime folder, it reads no configuration of the user's, and clients need no cookie.
 start_sound_server() {
-  if pactl info >/dev/null 2>&1; then return; fi
+  # A session's server lives in its runtime folder; without one there is none to ask, and asking
+  # would leave a runtime link in the user's folders.
+  if [ -n "${XDG_RUNTIME_DIR:-}" ] && pactl info >/dev/null 2>&1; then return; fi
   export XDG_RUNTIME_DIR
   XDG_RUNTIME_DIR=$(mktemp -d /tmp/kova-pulse.XXXXXX)
   export PULSE_RUNTIME_PATH="$XDG_RUNTIME_DIR/pulse"
+  # The clients' cookie, which the server does not ask for, kept out of the user's folders.
+  export PULSE_COOKIE="$XDG_RUNTIME_DIR/cookie"
   trap stop_sound_server EXIT
   HOME="$XDG_RUNTIME_DIR" XDG_CONFIG_HOME="$XDG_RUNTIME_DIR" \
     pulseaudio --daemonize=yes --exit-idle-time=-1 --system=false -n \
