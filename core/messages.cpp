@@ -26,6 +26,25 @@ std::string Fill(std::string_view pattern, std::string_view value) {
 
 }  // namespace
 
+std::string FillIn(std::string_view text, const std::vector<std::string>& args) {
+  std::string filled;
+  auto next = args.begin();
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t mark = text.find('%', at);
+    filled += text.substr(at, mark - at);
+    if (mark == std::string_view::npos) break;
+    const bool placeholder =
+        mark + 1 < text.size() && (text[mark + 1] == 's' || text[mark + 1] == 'd');
+    if (placeholder && next != args.end()) {
+      filled += *next++;
+    } else {
+      filled += text.substr(mark, placeholder ? kPlaceholderLength : 1);
+    }
+    at = mark + (placeholder ? kPlaceholderLength : 1);
+  }
+  return filled;
+}
+
 std::string IoError(int error_code) { return Fill(kIoErrorPattern, std::to_string(error_code)); }
 
 std::string NotAnInteger(const std::string& cp932_line) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace kova::msg {
 
@@ -33,6 +35,28 @@ inline constexpr char kLastPuzzleMissing[] =
     "前回のパズルのファイルが見つからないため、続きから遊べません";
 inline constexpr char kLastPuzzleChanged[] =
     "前回のパズルのファイルが変更されているため、続きから遊べません";
+// Told once per run when the game in progress cannot be written down; play goes on.
+inline constexpr char kGameNotKept[] =
+    "ゲームの記録を保存できないため、後で続きから遊ぶことはできません";
+
+// The puzzle maker, where a set is written all or nothing; "%s" takes the arguments in order.
+inline constexpr char kSetNotWritten[] = "cannot write '%s': %s; nothing was changed";
+inline constexpr char kSetNotPlaced[] = "cannot put '%s' in place: %s; nothing was changed";
+inline constexpr char kOldSetFileLeft[] =
+    "the set is written, but '%s', a file of the set it replaces, cannot be removed: %s";
+inline constexpr char kSetFolderNotFlushed[] =
+    "the set is written, but the folder '%s' cannot be flushed to the disk: %s";
+inline constexpr char kSetFolderNotMade[] = "cannot make the folder '%s': %s";
+// --fix-names and the links among the renamed files: link, its target, the target's new name.
+inline constexpr char kLinkRelinked[] = "relinked '%s' to '%s'";
+inline constexpr char kLinkWouldRelink[] = "would relink '%s' to '%s'";
+inline constexpr char kLinkNotRelinked[] = "cannot relink '%s' to '%s': %s";
+inline constexpr char kLinkLeftDangling[] =
+    "left the link '%s': its target '%s' is gone after the renames, and only a relative target "
+    "that starts with a renamed name is rewritten";
+
+// The arguments put in the placeholders of a text; a placeholder without one stays as it is.
+std::string FillIn(std::string_view text, const std::vector<std::string>& args);
 
 // "I/O エラー (n)" for any other file error; n is the system's error number.
 std::string IoError(int error_code);

@@ -9,6 +9,7 @@
 #include "forms/kovaabt.h"
 #include "forms/openplaces.h"
 #include "forms/settings.h"
+#include "imaging/boardview.h"
 #include "imaging/picturebuffers.h"
 #include "platform/helpwindow.h"
 #include "platform/modal.h"
@@ -69,6 +70,8 @@ TfrmKOVAM::TfrmKOVAM()
   FormCreate();
 }
 
+TfrmKOVAM::~TfrmKOVAM() = default;
+
 void TfrmKOVAM::Bind(QAction* item, void (TfrmKOVAM::*handler)()) {
   connect(item, &QAction::triggered, this,
           [this, handler] { Guarded([&] { (this->*handler)(); }); });
@@ -93,6 +96,7 @@ void TfrmKOVAM::CreateMenu() {
 void TfrmKOVAM::CreateControls() {
   Image1 = new TImage(client_, TImage::SurfaceSize::Fixed);
   Image1->hide();
+  board_view_ = std::make_unique<TBoardView>(Image1->Canvas(), PictureBuffers);
 
   Panel2 = new TPanel(client_);
   Panel2->SetBorderWidth(kFloatingTileBorder);
@@ -128,7 +132,6 @@ void TfrmKOVAM::FormCreate() {
   Board.parts_total = kDefaultPartsTotal;
   Board.parts_num = kDefaultPartsNum;
   Board.load_count = 0;
-  swap_on = false;
   place_.MoveTo(QPoint(Settings.Locx, Settings.Locy));
   SetClientWidth(kFirstClientSide);
   SetClientHeight(kFirstClientSide);

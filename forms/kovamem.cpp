@@ -1,6 +1,7 @@
 // The message dialog's form, and the start and finish events that show their texts in it.
 #include "forms/kovamem.h"
 
+#include <span>
 #include <utility>
 
 #include "core/errors.h"
@@ -11,6 +12,7 @@
 #include "platform/memotext.h"
 #include "platform/modal.h"
 #include "platform/reporter.h"
+#include "play/puzzleevents.h"
 
 namespace kova {
 
@@ -128,23 +130,40 @@ void ShowFinishText() {
   if (FileExists(text)) ShowEventText(text, kFinishCaption, kFinishButtonText);
 }
 
+void RunEventStep(TEventStep step) {
+  switch (step) {
+    case TEventStep::ForgetFinishSound:
+      end_wav_ready = false;
+      break;
+    case TEventStep::PlayStartSound:
+      PlayStartSound();
+      break;
+    case TEventStep::ShowStartText:
+      ShowStartText();
+      break;
+    case TEventStep::ReadyFinishSound:
+      ReadyFinishSound();
+      break;
+    case TEventStep::PlayFinishSound:
+      PlayFinishSound();
+      break;
+    case TEventStep::ShowFinishText:
+      ShowFinishText();
+      break;
+  }
+}
+
+// A step that fails ends the run of steps there.
+void RunEventSteps(std::span<const TEventStep> steps) {
+  for (const TEventStep step : steps) RunEventStep(step);
+}
+
 }  // namespace
 
-void RunStartEvents() {
-  end_wav_ready = false;
-  PlayStartSound();
-  ShowStartText();
-  ReadyFinishSound();
-}
+void RunStartEvents() { RunEventSteps(kStartEvents); }
 
-void ReadyFinishEvents() {
-  end_wav_ready = false;
-  ReadyFinishSound();
-}
+void ReadyFinishEvents() { RunEventSteps(kContinueEvents); }
 
-void RunFinishEvents() {
-  PlayFinishSound();
-  ShowFinishText();
-}
+void RunFinishEvents() { RunEventSteps(kFinishEvents); }
 
 }  // namespace kova

@@ -44,14 +44,17 @@ QStringList ArgumentsAsGiven(int argc, char* argv[]) {
   return arguments;
 }
 
-// A line for each name that is not UTF-8; fails when any is left that could have been renamed.
+// A line for each name that is not UTF-8 and each link to one; fails when any is left that
+// could have been renamed or relinked.
 int FixNames(const std::filesystem::path& folder, bool dry_run) {
   const std::vector<kova::TNameFix> fixes = kova::FixCp932Names(folder, dry_run);
   bool all_done = true;
   for (const kova::TNameFix& fix : fixes) {
     std::printf("%s\n", kova::NameFixLine(fix).c_str());
-    all_done = all_done && (fix.outcome == kova::TNameFix::Outcome::Renamed ||
-                            fix.outcome == kova::TNameFix::Outcome::WouldRename);
+    using Outcome = kova::TNameFix::Outcome;
+    all_done =
+        all_done && (fix.outcome == Outcome::Renamed || fix.outcome == Outcome::WouldRename ||
+                     fix.outcome == Outcome::Relinked || fix.outcome == Outcome::WouldRelink);
   }
   if (fixes.empty()) {
     std::printf("no CP932 names in '%s'\n", kova::PrintableName(folder.string()).c_str());
@@ -74,11 +77,12 @@ int Run(int argc, char* argv[]) {
   if (!request.fix_names.empty()) return FixNames(request.fix_names, request.dry_run);
   const kova::TMadePuzzle puzzle = kova::MakePuzzle(ReadPicture(request.picture), request.options);
   kova::WritePuzzleSet(puzzle, request.base, request.events, request.existing);
-  PrintOut(QStringLiteral("%1: %2 × %2 parts of %3 pixels, seed %4\n")
-               .arg(QString::fromStdString(kova::SetFilePath(request.base, ".kod").string()))
-               .arg(request.options.parts_num)
-               .arg(request.options.parts_step)
-               .arg(request.options.seed));
+  PrintOut(
+      QStringLiteral("%1: %2 × %2 parts of %3 pixels, seed %4\n")
+          .arg(QString::fromStdString(kova::SetFilePath(request.base, kova::kDataFileExt).string()))
+          .arg(request.options.parts_num)
+          .arg(request.options.parts_step)
+          .arg(request.options.seed));
   return 0;
 }
 

@@ -141,9 +141,10 @@ class TMakeParser {
   const QCommandLineOption fix_names_{
       QStringLiteral("fix-names"),
       QStringLiteral("セットを作らず、FOLDER の中の Shift-JIS (CP932) のままのファイル名を UTF-8 に"
-                     "直す / make no set: rename the files in FOLDER whose names are CP932 bytes "
-                     "(from an old archive unpacked without converting them) to their UTF-8 names; "
-                     "a name already taken is left as it is"),
+                     "直し、そのファイルへのリンクも直す / make no set: rename the files in FOLDER "
+                     "whose names are CP932 bytes (from an old archive unpacked without converting "
+                     "them) to their UTF-8 names, and point links to them at the new names; a name "
+                     "already taken is left as it is"),
       QStringLiteral("FOLDER")};
   const QCommandLineOption dry_run_{
       QStringLiteral("dry-run"),

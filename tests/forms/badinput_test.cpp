@@ -11,10 +11,10 @@
 #include <functional>
 
 #include "core/messages.h"
+#include "core/puzzlefiles.h"
 #include "core/textlines.h"
 #include "tests/forms/playfixture.h"
 #include "tests/imaging/bmpfiles.h"
-#include "tools/setfiles.h"
 
 using namespace kova;
 using namespace kova::test;

@@ -1,12 +1,10 @@
 // The data and event files: their exact lines, and what the game's readers make of them.
-#include "tools/setfiles.h"
-
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <stdexcept>
 
 #include "core/puzzlefiles.h"
+#include "tempfolder.h"
 
 namespace kova {
 namespace {
@@ -25,17 +23,16 @@ TBoard ThreeByThree() {
   return board;
 }
 
-TEST(DataFile, OneNumberALineEachEndingInCrLf) {
+TEST(DataFileText, OneNumberALineEachEndingInCrLf) {
   EXPECT_EQ(DataFileText(ThreeByThree()),
             "3\r\n32\r\n"
             "9\r\n1\r\n2\r\n2\r\n3\r\n3\r\n4\r\n4\r\n5\r\n1\r\n"
             "6\r\n2\r\n7\r\n3\r\n8\r\n4\r\n1\r\n2\r\n");
 }
 
-TEST(DataFile, TheGamesReaderGetsTheBoardBack) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const std::filesystem::path path = dir.filePath(QStringLiteral("p.kod")).toStdString();
+TEST(DataFileText, TheGamesReaderGetsTheBoardBack) {
+  const testing::TempFolder dir;
+  const std::filesystem::path path = dir.Path() / "p.kod";
   const TBoard written = ThreeByThree();
   WriteDataFile(written, path);
   TBoard read;
@@ -47,22 +44,21 @@ TEST(DataFile, TheGamesReaderGetsTheBoardBack) {
   EXPECT_EQ(read.part_dir, written.part_dir);
 }
 
-TEST(DataFile, ABoardBeyondTheEntriesIsRefused) {
+TEST(DataFileText, ABoardBeyondTheEntriesIsRefused) {
   TBoard board;
   board.parts_num = 11;
   board.parts_total = 121;
   EXPECT_THROW(DataFileText(board), std::invalid_argument);
 }
 
-TEST(EventFile, AbsentEventsAreAsterisksAndNamesStayByteForByte) {
+TEST(EventFileText, AbsentEventsAreAsterisksAndNamesStayByteForByte) {
   // "表.txt" in CP932: its second byte is the code of "\".
   const TEventNames names{"", "\x95\x5C.txt", " a.wav", ""};
   const std::string text = EventFileText(names);
   EXPECT_EQ(text, "*\r\n\x95\x5C.txt\r\n a.wav\r\n*\r\n");
 
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const std::filesystem::path path = dir.filePath(QStringLiteral("p.koi")).toStdString();
+  const testing::TempFolder dir;
+  const std::filesystem::path path = dir.Path() / "p.koi";
   WriteEventFile(names, path);
   TEventNames read{"x", "x", "x", "x"};
   ReadEventFile(path, read);
