@@ -6,9 +6,7 @@
 # user, root included, with no session bus, display or terminal: its socket lives in a private
 # runtime folder, it reads no configuration of the user's, and clients need no cookie.
 start_sound_server() {
-  # A session's server lives in its runtime folder; without one there is none to ask, and asking
-  # would leave a runtime link in the user's folders.
-  if [ -n "${XDG_RUNTIME_DIR:-}" ] && pactl info >/dev/null 2>&1; then return; fi
+  if pactl info >/dev/null 2>&1; then return; fi
   export XDG_RUNTIME_DIR
   XDG_RUNTIME_DIR=$(mktemp -d /tmp/kova-pulse.XXXXXX)
   export PULSE_RUNTIME_PATH="$XDG_RUNTIME_DIR/pulse"
