@@ -27,7 +27,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kForceHint[] = "; give --force to replace the set";
 constexpr std::string_view kMoments[] = {"start", "end"};
 
 enum class EventKind { Sound, Text };
@@ -74,16 +73,13 @@ std::string PrepareEvent(const fs::path& source, EventKind kind, const fs::path&
   if (kind == EventKind::Sound) CheckSoundDecodes(source);
   if (kind == EventKind::Text) {
     if (IsSameFile(copy.source, copy.destination)) {
-      throw EMakeFileError("the text '" + source.string() +
-                           "' has the name of its own CP932 copy, which would overwrite it; "
-                           "give it from another folder");
+      throw EMakeFileError({msg::kMakeTextIsItsCopy, {source.string()}});
     }
     copy.bytes = EventTextToCp932(copy.bytes, source);
   }
   for (const TEventCopy& other : copies) {
     if (other.destination == copy.destination && other.bytes != copy.bytes) {
-      throw EMakeFileError("two different event files would be named '" +
-                           copy.destination.filename().string() + "'; rename one of them");
+      throw EMakeFileError({msg::kMakeEventCopiesClash, {copy.destination.filename().string()}});
     }
   }
   copies.push_back(std::move(copy));
@@ -94,12 +90,11 @@ std::string PrepareEvent(const fs::path& source, EventKind kind, const fs::path&
 void CheckNothingInTheWay(const fs::path& base, const std::vector<TEventCopy>& copies) {
   const std::vector<fs::path> set_files = SetFilesInAnyCase(base);
   if (!set_files.empty()) {
-    throw EMakeFileError("a set of this name is already there: '" + set_files.front().string() +
-                         "'" + kForceHint);
+    throw EMakeFileError({msg::kMakeSetExists, {set_files.front().string()}});
   }
   for (const TEventCopy& copy : copies) {
     if (!IsSameFile(copy.source, copy.destination) && Exists(copy.destination)) {
-      throw EMakeFileError("'" + copy.destination.string() + "' already exists" + kForceHint);
+      throw EMakeFileError({msg::kMakeSetFileExists, {copy.destination.string()}});
     }
   }
 }
@@ -175,22 +170,20 @@ std::vector<fs::path> ObsoleteFiles(const fs::path& base, const std::vector<TNew
   return obsolete;
 }
 
-std::string WriteFailureMessage(const EFolderWriteError& failure) {
-  const std::string path = failure.Path().string();
-  const std::string reason = failure.code().message();
-  switch (failure.Step()) {
+msg::TTextId WriteFailureText(TWriteStep step) {
+  switch (step) {
     case TWriteStep::MakeFolder:
-      return msg::FillIn(msg::kSetFolderNotMade, {path, reason});
+      return msg::kSetFolderNotMade;
     case TWriteStep::Write:
-      return msg::FillIn(msg::kSetNotWritten, {path, reason});
+      return msg::kSetNotWritten;
     case TWriteStep::Move:
-      return msg::FillIn(msg::kSetNotPlaced, {path, reason});
+      return msg::kSetNotPlaced;
     case TWriteStep::Remove:
-      return msg::FillIn(msg::kOldSetFileLeft, {path, reason});
+      return msg::kOldSetFileLeft;
     case TWriteStep::FlushFolder:
-      return msg::FillIn(msg::kSetFolderNotFlushed, {path, reason});
+      return msg::kSetFolderNotFlushed;
   }
-  return reason;
+  return msg::kSetNotWritten;
 }
 
 }  // namespace
@@ -210,7 +203,8 @@ void WritePuzzleSet(const TMadePuzzle& puzzle, const fs::path& base, const TEven
     WriteFilesAllOrNothing(SetFilePath(base, kDataFileExt).parent_path(), files,
                            ObsoleteFiles(base, files, copies));
   } catch (const EFolderWriteError& failure) {
-    throw EMakeFileError(WriteFailureMessage(failure));
+    throw EMakeFileError(
+        {WriteFailureText(failure.Step()), {failure.Path().string(), failure.code().message()}});
   }
 }
 

@@ -14,7 +14,6 @@ constexpr int kLastDisplay = 120;
 constexpr int kStartTimeoutMs = 10000;
 constexpr int kPollMs = 50;
 const QString kScreen = QStringLiteral("1280x1024x24");
-const QString kOpenTitle = QStringLiteral("パズルファイルの読み込み");
 
 QString FreeDisplay() {
   for (int n = kFirstDisplay; n <= kLastDisplay; ++n) {

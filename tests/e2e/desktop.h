@@ -13,6 +13,8 @@
 
 namespace kova::e2e {
 
+inline const QString kOpenTitle = QStringLiteral("パズルファイルの読み込み");
+
 class TDesktop {
  public:
   TDesktop();  // starts Xvfb on a free display and openbox on it; check Ready()
