@@ -2,28 +2,15 @@
 #include "tests/e2e/desktop.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QThread>
 
 namespace kova::e2e {
 
 namespace {
 
-constexpr int kFirstDisplay = 70;
-constexpr int kLastDisplay = 120;
 constexpr int kStartTimeoutMs = 10000;
 constexpr int kPollMs = 50;
 const QString kScreen = QStringLiteral("1280x1024x24");
-
-QString FreeDisplay() {
-  for (int n = kFirstDisplay; n <= kLastDisplay; ++n) {
-    if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) &&
-        !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
-      return QStringLiteral(":%1").arg(n);
-    }
-  }
-  return {};
-}
 
 bool SameAt(const QImage& screen, const QImage& picture, QPoint origin) {
   if (!screen.rect().contains(QRect(origin, picture.size()))) return false;
@@ -47,18 +34,23 @@ std::optional<QPoint> FindOnScreen(const QImage& screen, const QImage& picture) 
   return std::nullopt;
 }
 
-TDesktop::TDesktop() : display_(FreeDisplay()) {
-  if (display_.isEmpty()) return;
+TDesktop::TDesktop() {
   xvfb_ = std::make_unique<QProcess>();
   xvfb_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  // Xvfb takes a free display itself and names it once it accepts clients: no other test run can
+  // take the same one in between.
   xvfb_->start(QStringLiteral("Xvfb"),
-               {display_, QStringLiteral("-screen"), QStringLiteral("0"), kScreen,
-                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                QStringLiteral("0"), kScreen, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
   if (!xvfb_->waitForStarted()) return;
-  const QString socket = QStringLiteral("/tmp/.X11-unix/X") + display_.mid(1);
   QDeadlineTimer deadline(kStartTimeoutMs);
-  while (!QFile::exists(socket) && !deadline.hasExpired()) QThread::msleep(kPollMs);
-  if (!QFile::exists(socket)) return;
+  QByteArray number;
+  while (!number.contains('\n') && !deadline.hasExpired()) {
+    xvfb_->waitForReadyRead(kPollMs);
+    number += xvfb_->readAllStandardOutput();
+  }
+  if (!number.contains('\n')) return;
+  display_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
 
   window_manager_ = std::make_unique<QProcess>();
   QProcessEnvironment manager_environment = Environment();
