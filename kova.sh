@@ -134,9 +134,11 @@ fuzz_all() {
   return 1
 }
 
-# Every C++ source in the repository as clang-format would write it.
+# Every C++ source in the tree as clang-format would write it. Listed without git, which a fresh
+# machine may lack; build folders and caches are not sources.
 format_check() {
-  git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+  find . \( -path ./.git -o -path './build*' -o -path ./.cache \) -prune -o -type f \
+    \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run --Werror
 }
 
 # The whole suite in the normal build, warnings as errors.
@@ -211,6 +213,8 @@ case "${1:-}" in
   test)
     install_packages "${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" \
       "${PACKAGE_PACKAGES[@]}"
+    # Here the tests that play sound must play it: without a server they fail, never skip.
+    export KOVA_NEED_SOUND=1
     start_sound_server
     run_stage format format_check
     run_stage tests normal_tests

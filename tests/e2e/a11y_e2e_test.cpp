@@ -25,7 +25,6 @@ constexpr uint32_t kSeed = 4321;
 constexpr int kSettleMs = 10000;
 constexpr int kPollMs = 200;
 const QString kMainTitle = QStringLiteral("パズル 『KOVA100』 zerorovav");
-const QString kOpenTitle = QStringLiteral("パズルファイルの読み込み");
 const QString kFinishTitle = QStringLiteral("完成おめでとう！");
 const QByteArray kFinishText = QByteArrayLiteral("よくできました！");
 
@@ -135,9 +134,8 @@ void AccessibleEndToEndTest::MakeSet() {
 }
 
 void AccessibleEndToEndTest::StartGame() {
-  QProcessEnvironment environment = desktop_->Environment();
-  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), work_.filePath(QStringLiteral("config")));
-  environment.insert(QStringLiteral("XDG_STATE_HOME"), work_.filePath(QStringLiteral("state")));
+  QProcessEnvironment environment =
+      desktop_->GameEnvironment(work_.filePath(QStringLiteral("home")));
   // As when a screen reader runs: Qt speaks to the accessibility bus whatever the desktop says.
   environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
   game_.setProcessEnvironment(environment);
@@ -150,16 +148,7 @@ void AccessibleEndToEndTest::StartGame() {
 
 // The menu by its access key, the file name typed into the open dialog.
 void AccessibleEndToEndTest::LoadThroughMenu() {
-  desktop_->XDoTool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window_});
-  desktop_->XDoTool(
-      {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("alt+m")});
-  QTest::qWait(300);
-  desktop_->XDoTool({QStringLiteral("key"), QStringLiteral("f")});
-  QVERIFY2(!desktop_->WaitForWindow(kOpenTitle).isEmpty(), "the open dialog did not appear");
-  QTest::qWait(300);
-  desktop_->XDoTool(
-      {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), puzzle_path_});
-  desktop_->XDoTool({QStringLiteral("key"), QStringLiteral("Return")});
+  QVERIFY2(desktop_->LoadThroughMenu(window_, puzzle_path_), "the open dialog did not appear");
   QTRY_VERIFY_WITH_TIMEOUT(desktop_->WaitForWindow(kOpenTitle, 0).isEmpty(), kSettleMs);
 }
 
@@ -271,9 +260,7 @@ void AccessibleEndToEndTest::aWholeGameIsPlayedWithTheKeyboardAlone() {
   desktop_->XDoTool({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("space")});
   QTRY_VERIFY_WITH_TIMEOUT(desktop_->WaitForWindow(kFinishTitle, 0).isEmpty(), kSettleMs);
   // And out through the menu.
-  Keys({QStringLiteral("alt+m")});
-  QTest::qWait(300);
-  desktop_->XDoTool({QStringLiteral("key"), QStringLiteral("x")});
+  QVERIFY2(desktop_->ChooseFromMenu(window_, QStringLiteral("x")), "the menu did not open");
   QVERIFY2(game_.waitForFinished(kSettleMs), "the game did not end through the menu");
   QCOMPARE(game_.exitCode(), 0);
 }
