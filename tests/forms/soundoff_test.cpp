@@ -1,9 +1,10 @@
-// The sound switch against the real sound server: what reaches the default sink, recorded from its
-// monitor, with sound on and off, while the puzzle's texts show either way.
+// The sound switch against the real sound server: with sound off the game opens no stream there,
+// with it on it does, and the puzzle's texts show either way.
+#include <unistd.h>
+
 #include <QProcess>
 #include <QTest>
-#include <algorithm>
-#include <cstdlib>
+#include <QTimer>
 
 #include "forms/soundswitch.h"
 #include "tests/forms/playfixture.h"
@@ -16,11 +17,9 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr double kSeconds = 0.4;
-// Far above the server's dither, far below the sine's peak at half of full scale.
-constexpr int kLoudAbove = 1600;
 constexpr int kProcessTimeoutMs = 5000;
-// A null sink gives its monitor out late: the recording goes on this long after the play.
-constexpr int kAfterPlayMs = 2500;
+constexpr int kAfterPlayMs = 300;
+constexpr int kPollMs = 20;
 
 bool ServerAnswers() {
   QProcess info;
@@ -29,28 +28,27 @@ bool ServerAnswers() {
          info.exitCode() == 0;
 }
 
-// The loudest sample the default sink's monitor gave while the action ran and a while after; -1
-// when the recording did not get under way.
+// Whether the sound server holds a playback stream of this process now. Other programs may
+// play to the same sink meanwhile, so the sink's own output would not tell whose sound it was.
+bool OwnStreamOnServer() {
+  QProcess pactl;
+  pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+  if (!pactl.waitForFinished(kProcessTimeoutMs)) return false;
+  return pactl.readAllStandardOutput().contains(
+      QStringLiteral("application.process.id = \"%1\"").arg(getpid()).toUtf8());
+}
+
+// Whether a stream of this process came up on the server while the action ran or shortly after;
+// polled all along, through the sound's own wait and the text's modal window.
 template <typename Action>
-int LoudestHeard(Action&& action) {
-  QProcess recorder;
-  recorder.start(QStringLiteral("parec"),
-                 {QStringLiteral("--device=@DEFAULT_MONITOR@"), QStringLiteral("--raw"),
-                  QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(kRate),
-                  QStringLiteral("--channels=1")});
-  if (!recorder.waitForStarted()) return -1;
-  // Under way before anything plays: its first bytes have come.
-  if (!QTest::qWaitFor([&] { return recorder.bytesAvailable() > 0; }, kProcessTimeoutMs)) return -1;
+bool OwnStreamWhile(Action&& action) {
+  bool seen = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] { seen = seen || OwnStreamOnServer(); });
+  poll.start(kPollMs);
   action();
   QTest::qWait(kAfterPlayMs);
-  const QByteArray recording = recorder.readAllStandardOutput();
-  recorder.terminate();
-  recorder.waitForFinished();
-  const auto* samples = reinterpret_cast<const qint16*>(recording.constData());
-  const qsizetype count = recording.size() / qsizetype{sizeof(qint16)};
-  int loudest = 0;
-  for (qsizetype i = 0; i < count; ++i) loudest = std::max(loudest, std::abs(int{samples[i]}));
-  return loudest;
+  return seen;
 }
 
 }  // namespace
@@ -61,10 +59,13 @@ class SoundOffTest : public QObject {
  private:
   QTemporaryDir dir_;
 
+  // The sound is silence, so that a test recording the same sink meanwhile hears nothing of it.
   std::filesystem::path SetWithSounds() {
     const std::filesystem::path wav = dir_.filePath("beep.wav").toStdString();
     WriteSineFile(wav, SF_FORMAT_WAV | SF_FORMAT_PCM_16,
-                  {.sample_rate = kRate, .frames = static_cast<sf_count_t>(kRate * kSeconds)});
+                  {.sample_rate = kRate,
+                   .frames = static_cast<sf_count_t>(kRate * kSeconds),
+                   .amplitude = 0.0});
     const auto text = WriteText(dir_, "hello.txt", "こんにちは");
     return WriteSet(dir_, "sounds", ScrambledPuzzle(3, 32), {.start_wav = wav, .start_txt = text});
   }
@@ -74,24 +75,21 @@ class SoundOffTest : public QObject {
     if (!ServerAnswers()) QSKIP("no PulseAudio server answers");
   }
 
-  // The same load heard with sound on, then silent with it off; its text shows both times.
-  void soundOffLeavesTheSinkSilentWhileTheTextShows() {
+  // Off first, in a process that has played nothing yet; then on, so the check is seen to see.
+  void soundOffOpensNoStreamWhileTheTextShows() {
     const std::filesystem::path data_file = SetWithSounds();
     TGame game;
     QVERIFY(game.Shown());
     QVERIFY(SoundOn());
-    for (const bool on : {true, false}) {
-      if (SoundOn() != on) QTest::keyClick(game.Window().windowHandle(), Qt::Key_M);
+    QTest::keyClick(game.Window().windowHandle(), Qt::Key_M);
+    for (const bool on : {false, true}) {
       QCOMPARE(SoundOn(), on);
       TModalCloser closer;
-      const int loudest = LoudestHeard([&] { game.Window().LoadPuzzle(data_file); });
+      const bool streamed = OwnStreamWhile([&] { game.Window().LoadPuzzle(data_file); });
       QCOMPARE(closer.captions, std::vector<QString>{QStringLiteral("このパズルについて")});
       QVERIFY(reports.empty());
-      if (on) {
-        QVERIFY2(loudest > kLoudAbove, qPrintable(QString::number(loudest)));
-      } else {
-        QVERIFY2(loudest >= 0 && loudest < kLoudAbove, qPrintable(QString::number(loudest)));
-      }
+      QCOMPARE(streamed, on);
+      QTest::keyClick(game.Window().windowHandle(), Qt::Key_M);
     }
   }
 };
