@@ -55,6 +55,41 @@ inline constexpr char kLinkLeftDangling[] =
     "left the link '%s': its target '%s' is gone after the renames, and only a relative target "
     "that starts with a renamed name is rewritten";
 
+// The game's puzzle-maker window; "%s" takes the arguments in order.
+inline constexpr char kMakeNoPicture[] = "絵を選んでください";
+inline constexpr char kMakePictureMissing[] = "絵のファイル %s がありません";
+inline constexpr char kMakePictureNotRead[] = "絵のファイル %s を読み込めません（%s）";
+inline constexpr char kMakeBoardSize[] = "盤の大きさ: %s × %s ピクセル";
+inline constexpr char kMakeBoardTooLarge[] =
+    "この大きさでは画面に収まりません: ウィンドウに %s × %s ピクセル要りますが、画面で使える広さは "
+    "%s × %s ピクセルです";
+// The moment (start or finish), the character, its code point.
+inline constexpr char kMakeCharNotCp932[] = "%sの文の「%s」(U+%s) はシフトJIS で書けない文字です";
+inline constexpr char kMakeLineTooLong[] =
+    "%sの文の %s 行目が長すぎます（シフトJIS で 255 バイトまで）";
+inline constexpr char kMakeSoundNotPlayable[] = "%sの音 %s はゲームで再生できません（%s）";
+inline constexpr char kMakeMomentStart[] = "始め";
+inline constexpr char kMakeMomentEnd[] = "終わり";
+inline constexpr char kMakeNoName[] = "パズルの名前を入れてください";
+inline constexpr char kMakeBadName[] = "「%s」はパズルの名前に使えません";
+inline constexpr char kMakeReplaceSet[] =
+    "このフォルダーには「%s」という名前のパズルがもうあります。置き換えますか?";
+inline constexpr char kMakeFolderNotMade[] = "フォルダー %s を作れません（%s）";
+inline constexpr char kMakeNotWritten[] = "%s を書き込めません（%s）。何も変更していません";
+inline constexpr char kMakeNotPlaced[] = "%s を置けません（%s）。何も変更していません";
+inline constexpr char kMakeOldFileLeft[] =
+    "パズルは作りましたが、置き換えた古いファイル %s を消せません（%s）";
+inline constexpr char kMakeFolderNotFlushed[] =
+    "パズルは作りましたが、フォルダー %s をディスクに書き出せません（%s）";
+inline constexpr char kMakeRefused[] = "パズルを作れません（%s）";
+// Why a write failed, for the errors a player can do something about.
+inline constexpr char kNoSpaceLeft[] = "ディスクの空きが足りません";
+inline constexpr char kFileTooLarge[] = "ファイルが大きすぎます";
+inline constexpr char kNotPermitted[] = "書き込む権限がありません";
+inline constexpr char kReadOnlyPlace[] = "書き込めない場所です";
+inline constexpr char kQuotaExceeded[] = "ディスクの使用量が上限に達しています";
+inline constexpr char kNotAFolder[] = "フォルダーではありません";
+
 // The arguments put in the placeholders of a text; a placeholder without one stays as it is.
 std::string FillIn(std::string_view text, const std::vector<std::string>& args);
 

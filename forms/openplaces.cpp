@@ -13,6 +13,7 @@ namespace kova {
 namespace {
 // Where the build puts the sets beside the program it runs from.
 constexpr char kBuildTreeSamples[] = "samples";
+constexpr char kPlayerPuzzles[] = "kova100/puzzles";
 }  // namespace
 
 QString SampleFolder(const QString& program_dir) {
@@ -24,9 +25,15 @@ QString SampleFolder(const QString& program_dir) {
   return QString();
 }
 
+QString PlayerPuzzleFolder() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+      .filePath(QString::fromUtf8(kPlayerPuzzles));
+}
+
 void OfferPlayerPlaces(QFileDialog& dialog) {
   const QString folders[] = {
       SampleFolder(QCoreApplication::applicationDirPath()),
+      PlayerPuzzleFolder(),
       QDir::homePath(),
       QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
   };

@@ -1,8 +1,6 @@
 // kova100-make: makes a puzzle set from a picture; runs without a display.
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFileInfo>
-#include <QImageReader>
 #include <cstdio>
 #include <string>
 
@@ -10,6 +8,7 @@
 #include "tools/makeargs.h"
 #include "tools/makeerrors.h"
 #include "tools/namefix.h"
+#include "tools/pictureread.h"
 #include "tools/puzzlemaker.h"
 #include "tools/puzzleset.h"
 
@@ -18,21 +17,6 @@ namespace {
 constexpr int kExitBadArguments = 2;
 constexpr int kExitFileError = 1;
 constexpr char kProgramName[] = "kova100-make";
-
-QImage ReadPicture(const QString& path) {
-  if (!QFileInfo(path).isFile()) {
-    throw kova::EMakeFileError("no such picture: '" + path.toStdString() + "'");
-  }
-  QImageReader reader(path);
-  // Photographs stand as the camera held them.
-  reader.setAutoTransform(true);
-  const QImage picture = reader.read();
-  if (picture.isNull()) {
-    throw kova::EMakeFileError("cannot read the picture '" + path.toStdString() +
-                               "': " + reader.errorString().toStdString());
-  }
-  return picture;
-}
 
 void PrintOut(const QString& text) { std::fputs(text.toLocal8Bit().constData(), stdout); }
 
@@ -75,7 +59,8 @@ int Run(int argc, char* argv[]) {
     return 0;
   }
   if (!request.fix_names.empty()) return FixNames(request.fix_names, request.dry_run);
-  const kova::TMadePuzzle puzzle = kova::MakePuzzle(ReadPicture(request.picture), request.options);
+  const kova::TMadePuzzle puzzle =
+      kova::MakePuzzle(kova::ReadPicture(request.picture), request.options);
   kova::WritePuzzleSet(puzzle, request.base, request.events, request.existing);
   PrintOut(
       QStringLiteral("%1: %2 × %2 parts of %3 pixels, seed %4\n")

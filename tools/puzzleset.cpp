@@ -29,6 +29,7 @@ namespace {
 
 constexpr char kForceHint[] = "; give --force to replace the set";
 constexpr std::string_view kMoments[] = {"start", "end"};
+constexpr char kTypedTextExt[] = ".txt";
 
 enum class EventKind { Sound, Text };
 
@@ -65,11 +66,22 @@ fs::path Destination(const fs::path& source, EventKind kind, const fs::path& bas
   return destination;
 }
 
-// Reads the source and names it in the event file; empty when there is no such event.
+// A text typed in rather than read from a file is copied as a text file of its own would be.
+TEventCopy TypedTextCopy(const std::string& utf8, const fs::path& base, std::string_view moment) {
+  fs::path destination = SetFilePath(base, "").string() + "-" + std::string(moment);
+  destination += kTypedTextExt;
+  return {{}, destination, utf8};
+}
+
+// Reads the source, or takes the typed text, and names it in the event file; empty when there is
+// no such event.
 std::string PrepareEvent(const fs::path& source, EventKind kind, const fs::path& base,
-                         std::string_view moment, std::vector<TEventCopy>& copies) {
-  if (source.empty()) return {};
-  TEventCopy copy{source, Destination(source, kind, base, moment), ReadFileBytes(source)};
+                         std::string_view moment, std::vector<TEventCopy>& copies,
+                         const std::string& typed = {}) {
+  if (source.empty() && typed.empty()) return {};
+  TEventCopy copy = source.empty() ? TypedTextCopy(typed, base, moment)
+                                   : TEventCopy{source, Destination(source, kind, base, moment),
+                                                ReadFileBytes(source)};
   const std::string name = EventFileName(copy.destination);
   if (kind == EventKind::Sound) CheckSoundDecodes(source);
   if (kind == EventKind::Text) {
@@ -78,7 +90,9 @@ std::string PrepareEvent(const fs::path& source, EventKind kind, const fs::path&
                            "' has the name of its own CP932 copy, which would overwrite it; "
                            "give it from another folder");
     }
-    copy.bytes = EventTextToCp932(copy.bytes, source);
+    const fs::path described =
+        source.empty() ? fs::path("the " + std::string(moment) + " text") : source;
+    copy.bytes = EventTextToCp932(copy.bytes, described);
   }
   for (const TEventCopy& other : copies) {
     if (other.destination == copy.destination && other.bytes != copy.bytes) {
@@ -195,14 +209,23 @@ std::string WriteFailureMessage(const EFolderWriteError& failure) {
 
 }  // namespace
 
+ESetNotWritten::ESetNotWritten(const EFolderWriteError& failure, const std::string& message)
+    : EMakeFileError(message),
+      step_(failure.Step()),
+      path_(failure.Path()),
+      error_code_(failure.code().value()),
+      in_place_(failure.InPlace()) {}
+
 void WritePuzzleSet(const TMadePuzzle& puzzle, const fs::path& base, const TEventSources& events,
                     TExistingSet existing) {
   std::vector<TEventCopy> copies;
   TEventNames names;
   names.start_wav = PrepareEvent(events.start_wav, EventKind::Sound, base, "start", copies);
-  names.start_txt = PrepareEvent(events.start_txt, EventKind::Text, base, "start", copies);
+  names.start_txt =
+      PrepareEvent(events.start_txt, EventKind::Text, base, "start", copies, events.start_typed);
   names.end_wav = PrepareEvent(events.end_wav, EventKind::Sound, base, "end", copies);
-  names.end_txt = PrepareEvent(events.end_txt, EventKind::Text, base, "end", copies);
+  names.end_txt =
+      PrepareEvent(events.end_txt, EventKind::Text, base, "end", copies, events.end_typed);
   if (existing == TExistingSet::Refuse) CheckNothingInTheWay(base, copies);
 
   const std::vector<TNewFile> files = NewFiles(puzzle, base, names, copies);
@@ -210,7 +233,7 @@ void WritePuzzleSet(const TMadePuzzle& puzzle, const fs::path& base, const TEven
     WriteFilesAllOrNothing(SetFilePath(base, kDataFileExt).parent_path(), files,
                            ObsoleteFiles(base, files, copies));
   } catch (const EFolderWriteError& failure) {
-    throw EMakeFileError(WriteFailureMessage(failure));
+    throw ESetNotWritten(failure, WriteFailureMessage(failure));
   }
 }
 

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "core/puzzleset.h"
+#include "core/setwriting.h"
+#include "tools/makeerrors.h"
 #include "tools/puzzlemaker.h"
 
 namespace kova {
@@ -16,6 +19,27 @@ struct TEventSources {
   std::filesystem::path start_txt{};
   std::filesystem::path end_wav{};
   std::filesystem::path end_txt{};
+  // A text typed in (UTF-8), for an event that has no text file: copied as base-start.txt or
+  // base-end.txt, as a file of that content given as the text would be.
+  std::string start_typed{};
+  std::string end_typed{};
+};
+
+// Writing the set's files failed: the step, the file and the system's error number, so that a
+// window can say why in its own words. Before InPlace() nothing was changed.
+class ESetNotWritten : public EMakeFileError {
+ public:
+  ESetNotWritten(const EFolderWriteError& failure, const std::string& message);
+  TWriteStep Step() const { return step_; }
+  const std::filesystem::path& Path() const { return path_; }
+  int ErrorCode() const { return error_code_; }
+  bool InPlace() const { return in_place_; }
+
+ private:
+  TWriteStep step_;
+  std::filesystem::path path_;
+  int error_code_;
+  bool in_place_;
 };
 
 // Whether files already standing where the set goes may be replaced.
@@ -29,7 +53,8 @@ enum class TExistingSet { Refuse, Replace };
 // copies would overwrite may exist. A set it replaces goes whole: its files under other cases of
 // their names, a .koi the new set has no use for, and the copies the maker made for it (files
 // its event file names under the set's name). The folder is made when missing. All or nothing:
-// on any failure the folder is left as it was. Raises EMakeFileError; prints nothing.
+// on any failure the folder is left as it was. Raises EMakeFileError (ESetNotWritten when
+// the writing itself fails); prints nothing.
 void WritePuzzleSet(const TMadePuzzle& puzzle, const std::filesystem::path& base,
                     const TEventSources& events = {}, TExistingSet existing = TExistingSet::Refuse);
 

@@ -1,0 +1,24 @@
+// What the puzzle-maker window refuses before it writes anything, and its words for a failed write.
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <string>
+
+#include "tools/puzzleset.h"
+
+namespace kova {
+
+// Empty when a text typed for the start or the finish (moment: a word of the catalogue) can be
+// shown by the game; else why not, naming the first character Shift-JIS (CP932) cannot hold or
+// the first line too long once converted.
+QString TypedTextRefusal(const QString& text, const char* moment);
+
+// Empty when the main window, `around` larger than its board of this side, fits in `area`.
+QString BoardFitRefusal(int side, QSize around, QRect area);
+
+// The failure in Japanese: which step, which file, and why.
+std::string SetNotWrittenText(const ESetNotWritten& failure);
+
+}  // namespace kova

@@ -1,0 +1,352 @@
+// The maker window's controls, its live preview, and the set written whole or not at all.
+#include "forms/makepuzzle.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "core/errors.h"
+#include "core/messages.h"
+#include "core/puzzleset.h"
+#include "forms/makechecks.h"
+#include "forms/openplaces.h"
+#include "platform/modal.h"
+#include "platform/reporter.h"
+#include "tools/pictureread.h"
+#include "tools/puzzleset.h"
+#include "tools/soundcheck.h"
+
+namespace kova {
+
+namespace {
+
+constexpr char kTitle[] = "パズルを作る";
+constexpr char kPictureCaption[] = "絵(&P):";
+constexpr char kPartsNumCaption[] = "一辺のパーツ数(&N):";
+constexpr char kPartsStepCaption[] = "パーツの大きさ(&S):";
+constexpr char kPixelsSuffix[] = " ピクセル";
+constexpr char kStartTextCaption[] = "始めの文(&T):";
+constexpr char kEndTextCaption[] = "終わりの文(&E):";
+constexpr char kStartSoundCaption[] = "始めの音(&A):";
+constexpr char kEndSoundCaption[] = "終わりの音(&D):";
+constexpr char kPreviewCaption[] = "見本:";
+constexpr char kShuffleCaption[] = "混ぜ直す(&R)";
+constexpr char kNameCaption[] = "名前(&M):";
+constexpr char kFolderCaption[] = "フォルダー(&F):";
+constexpr char kChooseCaption[] = "選ぶ…";
+constexpr char kMakeCaption[] = "作る(&O)";
+constexpr char kCancelCaption[] = "キャンセル";
+constexpr char kPictureDialogTitle[] = "絵を選ぶ";
+constexpr char kSoundDialogTitle[] = "音を選ぶ";
+constexpr char kFolderDialogTitle[] = "パズルを入れるフォルダーを選ぶ";
+constexpr char kPictureFilter[] = "絵 (%1)";
+constexpr char kSoundFilter[] = "音 (*.wav *.WAV);;すべてのファイル (*)";
+// The preview shows a large board scaled down into this square, a small one as it is.
+constexpr int kPreviewSide = 320;
+constexpr int kTextRows = 3;
+// Room for the longest refusal, so the window never changes size when one shows.
+constexpr int kRefusalRows = 3;
+// The path fields show a folder under the home folder whole.
+constexpr int kPathFieldChars = 40;
+constexpr QRgb kRefusalColour = 0xB00000;
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QString Filled(const char* text, const std::vector<std::string>& args) {
+  return QString::fromStdString(msg::FillIn(text, args));
+}
+
+QString PictureFilter() {
+  QStringList patterns;
+  for (const QByteArray& format : QImageReader::supportedImageFormats())
+    patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+  return Text(kPictureFilter).arg(patterns.join(u' '));
+}
+
+// The dialogs are Qt's own, so that they behave alike on every desktop and in tests.
+QString ChooseFile(QWidget* parent, const char* title, const QString& start,
+                   const QString& filter) {
+  return QFileDialog::getOpenFileName(parent, Text(title), start, filter, nullptr,
+                                      QFileDialog::DontUseNativeDialog);
+}
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+}  // namespace
+
+TfrmMakePuzzle::TfrmMakePuzzle(QWidget* parent, TBoardRoomOf room, const QString& picture)
+    : QDialog(parent), room_(std::move(room)), seed_(QRandomGenerator::global()->generate()) {
+  setWindowTitle(Text(kTitle));
+  CreateControls();
+  if (!picture.isEmpty()) {
+    PictureEdit->setText(picture);
+    PictureChanged();
+  }
+  Remake();
+}
+
+QWidget* TfrmMakePuzzle::WithChooser(QLineEdit* edit, void (TfrmMakePuzzle::*choose)()) {
+  auto* row = new QWidget(this);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(edit, 1);
+  auto* button = new QPushButton(Text(kChooseCaption), row);
+  button->setAutoDefault(false);
+  connect(button, &QPushButton::clicked, this, choose);
+  layout->addWidget(button);
+  return row;
+}
+
+void TfrmMakePuzzle::CreateControls() {
+  PictureEdit = new QLineEdit(this);
+  connect(PictureEdit, &QLineEdit::editingFinished, this, &TfrmMakePuzzle::PictureChanged);
+  PartsNumBox = new QSpinBox(this);
+  PartsNumBox->setRange(kMinPartsNum, kMaxPartsNum);
+  PartsNumBox->setValue(TPuzzleOptions{}.parts_num);
+  PartsStepBox = new QSpinBox(this);
+  PartsStepBox->setRange(kMinPartsStep, kMaxPartsStep);
+  PartsStepBox->setValue(TPuzzleOptions{}.parts_step);
+  PartsStepBox->setSuffix(Text(kPixelsSuffix));
+  for (QSpinBox* box : {PartsNumBox, PartsStepBox})
+    connect(box, &QSpinBox::valueChanged, this, &TfrmMakePuzzle::Remake);
+  BoardSizeLabel = new QLabel(this);
+  StartTextEdit = new QPlainTextEdit(this);
+  EndTextEdit = new QPlainTextEdit(this);
+  for (QPlainTextEdit* edit : {StartTextEdit, EndTextEdit}) {
+    edit->setTabChangesFocus(true);
+    edit->setFixedHeight(edit->fontMetrics().lineSpacing() * kTextRows + 2 * edit->frameWidth() +
+                         2 * static_cast<int>(edit->document()->documentMargin()));
+    connect(edit, &QPlainTextEdit::textChanged, this, &TfrmMakePuzzle::Remake);
+  }
+  StartSoundEdit = new QLineEdit(this);
+  EndSoundEdit = new QLineEdit(this);
+  NameEdit = new QLineEdit(this);
+  FolderEdit = new QLineEdit(PlayerPuzzleFolder(), this);
+  for (QLineEdit* edit : {PictureEdit, StartSoundEdit, EndSoundEdit, FolderEdit}) {
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(u'0') * kPathFieldChars);
+  }
+  for (QLineEdit* edit : {StartSoundEdit, EndSoundEdit, NameEdit, FolderEdit}) {
+    edit->setClearButtonEnabled(edit != FolderEdit);
+    connect(edit, &QLineEdit::textChanged, this, &TfrmMakePuzzle::Remake);
+  }
+  PreviewLabel = new QLabel(this);
+  PreviewLabel->setFixedSize(kPreviewSide, kPreviewSide);
+  PreviewLabel->setAlignment(Qt::AlignCenter);
+  ShuffleButton = new QPushButton(Text(kShuffleCaption), this);
+  ShuffleButton->setAutoDefault(false);
+  connect(ShuffleButton, &QPushButton::clicked, this, &TfrmMakePuzzle::Shuffle);
+  RefusalLabel = new QLabel(this);
+  RefusalLabel->setWordWrap(true);
+  RefusalLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  RefusalLabel->setMinimumHeight(RefusalLabel->fontMetrics().lineSpacing() * kRefusalRows);
+  QPalette colours = RefusalLabel->palette();
+  colours.setColor(QPalette::WindowText, QColor::fromRgb(kRefusalColour));
+  RefusalLabel->setPalette(colours);
+
+  auto* form = new QFormLayout;
+  form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+  form->addRow(Text(kPictureCaption), WithChooser(PictureEdit, &TfrmMakePuzzle::ChoosePicture));
+  form->addRow(Text(kPartsNumCaption), PartsNumBox);
+  form->addRow(Text(kPartsStepCaption), PartsStepBox);
+  form->addRow(QString(), BoardSizeLabel);
+  form->addRow(Text(kStartTextCaption), StartTextEdit);
+  form->addRow(Text(kEndTextCaption), EndTextEdit);
+  form->addRow(Text(kStartSoundCaption),
+               WithChooser(StartSoundEdit, &TfrmMakePuzzle::ChooseStartSound));
+  form->addRow(Text(kEndSoundCaption), WithChooser(EndSoundEdit, &TfrmMakePuzzle::ChooseEndSound));
+  form->addRow(Text(kNameCaption), NameEdit);
+  form->addRow(Text(kFolderCaption), WithChooser(FolderEdit, &TfrmMakePuzzle::ChooseFolder));
+  // The captions' mnemonics move the focus to their fields.
+  for (int row = 0; row < form->rowCount(); ++row) {
+    auto* caption = qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)
+                                              ? form->itemAt(row, QFormLayout::LabelRole)->widget()
+                                              : nullptr);
+    QWidget* field = form->itemAt(row, QFormLayout::FieldRole)->widget();
+    if (caption && field) caption->setBuddy(field->focusProxy() ? field->focusProxy() : field);
+  }
+  for (QWidget* row : {PictureEdit->parentWidget(), StartSoundEdit->parentWidget(),
+                       EndSoundEdit->parentWidget(), FolderEdit->parentWidget()}) {
+    if (row != this) row->setFocusProxy(row->findChild<QLineEdit*>());
+  }
+
+  auto* preview = new QVBoxLayout;
+  preview->addWidget(new QLabel(Text(kPreviewCaption), this));
+  preview->addWidget(PreviewLabel);
+  preview->addWidget(ShuffleButton, 0, Qt::AlignLeft);
+  preview->addStretch();
+
+  auto* buttons = new QDialogButtonBox(this);
+  MakeButton = buttons->addButton(Text(kMakeCaption), QDialogButtonBox::AcceptRole);
+  MakeButton->setDefault(true);
+  buttons->addButton(Text(kCancelCaption), QDialogButtonBox::RejectRole);
+  connect(buttons, &QDialogButtonBox::accepted, this, &TfrmMakePuzzle::MakeSet);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* columns = new QHBoxLayout;
+  columns->addLayout(form, 1);
+  columns->addLayout(preview);
+  auto* whole = new QVBoxLayout(this);
+  whole->addLayout(columns);
+  whole->addWidget(RefusalLabel);
+  whole->addWidget(buttons);
+  whole->setSizeConstraint(QLayout::SetMinimumSize);
+}
+
+void TfrmMakePuzzle::ChoosePicture() {
+  const QString chosen =
+      ChooseFile(this, kPictureDialogTitle, QFileInfo(PictureEdit->text()).path(), PictureFilter());
+  if (chosen.isEmpty()) return;
+  PictureEdit->setText(chosen);
+  PictureChanged();
+}
+
+QString TfrmMakePuzzle::ChosenSound(const QString& now) const {
+  const QString chosen = ChooseFile(const_cast<TfrmMakePuzzle*>(this), kSoundDialogTitle,
+                                    QFileInfo(now).path(), Text(kSoundFilter));
+  return chosen.isEmpty() ? now : chosen;
+}
+
+void TfrmMakePuzzle::ChooseStartSound() {
+  StartSoundEdit->setText(ChosenSound(StartSoundEdit->text()));
+}
+
+void TfrmMakePuzzle::ChooseEndSound() { EndSoundEdit->setText(ChosenSound(EndSoundEdit->text())); }
+
+void TfrmMakePuzzle::ChooseFolder() {
+  const QString chosen = QFileDialog::getExistingDirectory(
+      this, Text(kFolderDialogTitle), FolderEdit->text(),
+      QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+  if (!chosen.isEmpty()) FolderEdit->setText(chosen);
+}
+
+void TfrmMakePuzzle::PictureChanged() {
+  const QString path = PictureEdit->text();
+  picture_refusal_.clear();
+  if (path.isEmpty()) {
+    picture_ = QImage();
+  } else {
+    try {
+      picture_ = ReadPicture(path);
+      if (NameEdit->text().isEmpty()) NameEdit->setText(QFileInfo(path).completeBaseName());
+    } catch (const EPictureNotRead& failure) {
+      picture_ = QImage();
+      picture_refusal_ = failure.Missing() ? Filled(msg::kMakePictureMissing, {Utf8(path)})
+                                           : Filled(msg::kMakePictureNotRead,
+                                                    {Utf8(path), Utf8(failure.Reason())});
+    }
+  }
+  Remake();
+}
+
+void TfrmMakePuzzle::Shuffle() {
+  seed_ = QRandomGenerator::global()->generate();
+  Remake();
+}
+
+void TfrmMakePuzzle::Remake() {
+  const int side = PartsNumBox->value() * PartsStepBox->value();
+  BoardSizeLabel->setText(
+      Filled(msg::kMakeBoardSize, {std::to_string(side), std::to_string(side)}));
+  puzzle_.reset();
+  PreviewLabel->clear();
+  if (!picture_.isNull()) {
+    puzzle_ = MakePuzzle(picture_, {PartsNumBox->value(), PartsStepBox->value(), seed_});
+    const QImage& board = puzzle_->scrambled;
+    PreviewLabel->setPixmap(QPixmap::fromImage(
+        side <= kPreviewSide ? board
+                             : board.scaled(kPreviewSide, kPreviewSide, Qt::KeepAspectRatio,
+                                            Qt::SmoothTransformation)));
+  }
+  ShuffleButton->setEnabled(puzzle_.has_value());
+  const QString refusal = Refusal();
+  RefusalLabel->setText(refusal);
+  MakeButton->setEnabled(refusal.isEmpty());
+}
+
+QString TfrmMakePuzzle::PictureRefusal() const {
+  if (!picture_refusal_.isEmpty()) return picture_refusal_;
+  return picture_.isNull() ? Text(msg::kMakeNoPicture) : QString();
+}
+
+QString TfrmMakePuzzle::SoundRefusal(const QLineEdit& edit, const char* moment) const {
+  if (edit.text().isEmpty()) return {};
+  try {
+    CheckSoundDecodes(edit.text().toStdString());
+  } catch (const EKovaError& failure) {
+    return Filled(msg::kMakeSoundNotPlayable, {moment, Utf8(edit.text()), failure.what()});
+  }
+  return {};
+}
+
+QString TfrmMakePuzzle::Refusal() const {
+  const QString name = NameEdit->text();
+  const TBoardRoom room = room_();
+  const QString refusals[] = {
+      PictureRefusal(),
+      BoardFitRefusal(PartsNumBox->value() * PartsStepBox->value(), room.around, room.area),
+      TypedTextRefusal(StartTextEdit->toPlainText(), msg::kMakeMomentStart),
+      TypedTextRefusal(EndTextEdit->toPlainText(), msg::kMakeMomentEnd),
+      SoundRefusal(*StartSoundEdit, msg::kMakeMomentStart),
+      SoundRefusal(*EndSoundEdit, msg::kMakeMomentEnd),
+      name.isEmpty() ? Text(msg::kMakeNoName) : QString(),
+      name.contains(u'/') || name == QStringLiteral(".") || name == QStringLiteral("..")
+          ? Filled(msg::kMakeBadName, {Utf8(name)})
+          : QString(),
+  };
+  for (const QString& refusal : refusals) {
+    if (!refusal.isEmpty()) return refusal;
+  }
+  return {};
+}
+
+std::filesystem::path TfrmMakePuzzle::Base() const {
+  return std::filesystem::path(FolderEdit->text().toStdString()) / NameEdit->text().toStdString();
+}
+
+void TfrmMakePuzzle::MakeSet() {
+  if (!Refusal().isEmpty() || !puzzle_) {
+    Remake();  // shows why
+    return;
+  }
+  const std::filesystem::path base = Base();
+  TExistingSet existing = TExistingSet::Refuse;
+  if (!SetFilesInAnyCase(base).empty()) {
+    QMessageBox question(QMessageBox::Question, Text(kApplicationTitle),
+                         Filled(msg::kMakeReplaceSet, {Utf8(NameEdit->text())}),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(QMessageBox::No);
+    if (ShowModal(question) != QMessageBox::Yes) return;
+    existing = TExistingSet::Replace;
+  }
+  TEventSources events;
+  events.start_wav = StartSoundEdit->text().toStdString();
+  events.end_wav = EndSoundEdit->text().toStdString();
+  events.start_typed = StartTextEdit->toPlainText().toStdString();
+  events.end_typed = EndTextEdit->toPlainText().toStdString();
+  try {
+    WritePuzzleSet(*puzzle_, base, events, existing);
+  } catch (const ESetNotWritten& failure) {
+    ReportException(EKovaError(SetNotWrittenText(failure)));
+    if (!failure.InPlace()) return;
+  } catch (const EKovaError& failure) {
+    ReportException(EKovaError(msg::FillIn(msg::kMakeRefused, {failure.what()})));
+    return;
+  }
+  made_ = SetFilePath(base, kDataFileExt);
+  accept();
+}
+
+}  // namespace kova
