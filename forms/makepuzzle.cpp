@@ -191,7 +191,7 @@ void TfrmMakePuzzle::CreateControls() {
   auto* buttons = new QDialogButtonBox(this);
   MakeButton = buttons->addButton(Text(kMakeCaption), QDialogButtonBox::AcceptRole);
   MakeButton->setDefault(true);
-  buttons->addButton(Text(kCancelCaption), QDialogButtonBox::RejectRole);
+  CancelButton = buttons->addButton(Text(kCancelCaption), QDialogButtonBox::RejectRole);
   connect(buttons, &QDialogButtonBox::accepted, this, &TfrmMakePuzzle::MakeSet);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

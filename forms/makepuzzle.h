@@ -59,6 +59,7 @@ class TfrmMakePuzzle : public QDialog {
   QLineEdit* FolderEdit = nullptr;
   QLabel* RefusalLabel = nullptr;
   QPushButton* MakeButton = nullptr;
+  QPushButton* CancelButton = nullptr;
 
  private:
   void CreateControls();
