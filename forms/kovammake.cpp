@@ -16,7 +16,10 @@ void TfrmKOVAM::CreateMakerKey() {
   make->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   make->setShortcutContext(Qt::WindowShortcut);
   addAction(make);
-  connect(make, &QAction::triggered, this, [this] { Guarded([this] { MakePuzzleFrom(); }); });
+  connect(make, &QAction::triggered, this, [this] {
+    // While a part is carried by keys only the keys of the carry work.
+    if (!key_carry_.On()) Guarded([this] { MakePuzzleFrom(); });
+  });
 }
 
 void TfrmKOVAM::MakePuzzleFrom(const QString& picture) {
