@@ -285,8 +285,8 @@ QString TfrmMakePuzzle::SoundRefusal(const QLineEdit& edit, const char* moment) 
   if (edit.text().isEmpty()) return {};
   try {
     CheckSoundDecodes(edit.text().toStdString());
-  } catch (const EKovaError& failure) {
-    return Filled(msg::kMakeSoundNotPlayable, {moment, Utf8(edit.text()), failure.what()});
+  } catch (const ESoundNotDecoded& failure) {
+    return Filled(msg::kMakeSoundNotPlayable, {moment, Utf8(edit.text()), failure.Reason()});
   }
   return {};
 }
@@ -322,21 +322,21 @@ void TfrmMakePuzzle::MakeSet() {
     return;
   }
   const std::filesystem::path base = Base();
-  TExistingSet existing = TExistingSet::Refuse;
-  if (!SetFilesInAnyCase(base).empty()) {
-    QMessageBox question(QMessageBox::Question, Text(kApplicationTitle),
-                         Filled(msg::kMakeReplaceSet, {Utf8(NameEdit->text())}),
-                         QMessageBox::Yes | QMessageBox::No, this);
-    question.setDefaultButton(QMessageBox::No);
-    if (ShowModal(question) != QMessageBox::Yes) return;
-    existing = TExistingSet::Replace;
-  }
   TEventSources events;
   events.start_wav = StartSoundEdit->text().toStdString();
   events.end_wav = EndSoundEdit->text().toStdString();
   events.start_typed = StartTextEdit->toPlainText().toStdString();
   events.end_typed = EndTextEdit->toPlainText().toStdString();
+  TExistingSet existing = TExistingSet::Refuse;
   try {
+    if (!FilesInTheWay(base, events).empty()) {
+      QMessageBox question(QMessageBox::Question, Text(kApplicationTitle),
+                           Filled(msg::kMakeReplaceSet, {Utf8(NameEdit->text())}),
+                           QMessageBox::Yes | QMessageBox::No, this);
+      question.setDefaultButton(QMessageBox::No);
+      if (ShowModal(question) != QMessageBox::Yes) return;
+      existing = TExistingSet::Replace;
+    }
     WritePuzzleSet(*puzzle_, base, events, existing);
   } catch (const ESetNotWritten& failure) {
     ReportException(EKovaError(SetNotWrittenText(failure)));

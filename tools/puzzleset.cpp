@@ -104,6 +104,17 @@ std::string PrepareEvent(const fs::path& source, EventKind kind, const fs::path&
   return name;
 }
 
+// The copies that would overwrite a file standing where they go, which is no source of theirs.
+std::vector<fs::path> CopiesInTheWay(const std::vector<TEventCopy>& copies) {
+  std::vector<fs::path> in_the_way;
+  for (const TEventCopy& copy : copies) {
+    if (!IsSameFile(copy.source, copy.destination) && Exists(copy.destination)) {
+      in_the_way.push_back(copy.destination);
+    }
+  }
+  return in_the_way;
+}
+
 // Nothing the maker did not write for this set is replaced unless the caller says so.
 void CheckNothingInTheWay(const fs::path& base, const std::vector<TEventCopy>& copies) {
   const std::vector<fs::path> set_files = SetFilesInAnyCase(base);
@@ -111,10 +122,10 @@ void CheckNothingInTheWay(const fs::path& base, const std::vector<TEventCopy>& c
     throw EMakeFileError("a set of this name is already there: '" + set_files.front().string() +
                          "'" + kForceHint);
   }
-  for (const TEventCopy& copy : copies) {
-    if (!IsSameFile(copy.source, copy.destination) && Exists(copy.destination)) {
-      throw EMakeFileError("'" + copy.destination.string() + "' already exists" + kForceHint);
-    }
+  if (const std::vector<fs::path> copies_in_the_way = CopiesInTheWay(copies);
+      !copies_in_the_way.empty()) {
+    throw EMakeFileError("'" + copies_in_the_way.front().string() + "' already exists" +
+                         kForceHint);
   }
 }
 
@@ -207,6 +218,18 @@ std::string WriteFailureMessage(const EFolderWriteError& failure) {
   return reason;
 }
 
+TEventNames PrepareEvents(const TEventSources& events, const fs::path& base,
+                          std::vector<TEventCopy>& copies) {
+  TEventNames names;
+  names.start_wav = PrepareEvent(events.start_wav, EventKind::Sound, base, "start", copies);
+  names.start_txt =
+      PrepareEvent(events.start_txt, EventKind::Text, base, "start", copies, events.start_typed);
+  names.end_wav = PrepareEvent(events.end_wav, EventKind::Sound, base, "end", copies);
+  names.end_txt =
+      PrepareEvent(events.end_txt, EventKind::Text, base, "end", copies, events.end_typed);
+  return names;
+}
+
 }  // namespace
 
 ESetNotWritten::ESetNotWritten(const EFolderWriteError& failure, const std::string& message)
@@ -216,16 +239,18 @@ ESetNotWritten::ESetNotWritten(const EFolderWriteError& failure, const std::stri
       error_code_(failure.code().value()),
       in_place_(failure.InPlace()) {}
 
+std::vector<fs::path> FilesInTheWay(const fs::path& base, const TEventSources& events) {
+  std::vector<TEventCopy> copies;
+  PrepareEvents(events, base, copies);
+  std::vector<fs::path> in_the_way = SetFilesInAnyCase(base);
+  for (fs::path& copy : CopiesInTheWay(copies)) in_the_way.push_back(std::move(copy));
+  return in_the_way;
+}
+
 void WritePuzzleSet(const TMadePuzzle& puzzle, const fs::path& base, const TEventSources& events,
                     TExistingSet existing) {
   std::vector<TEventCopy> copies;
-  TEventNames names;
-  names.start_wav = PrepareEvent(events.start_wav, EventKind::Sound, base, "start", copies);
-  names.start_txt =
-      PrepareEvent(events.start_txt, EventKind::Text, base, "start", copies, events.start_typed);
-  names.end_wav = PrepareEvent(events.end_wav, EventKind::Sound, base, "end", copies);
-  names.end_txt =
-      PrepareEvent(events.end_txt, EventKind::Text, base, "end", copies, events.end_typed);
+  const TEventNames names = PrepareEvents(events, base, copies);
   if (existing == TExistingSet::Refuse) CheckNothingInTheWay(base, copies);
 
   const std::vector<TNewFile> files = NewFiles(puzzle, base, names, copies);

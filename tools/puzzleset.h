@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/puzzleset.h"
 #include "core/setwriting.h"
@@ -44,6 +45,12 @@ class ESetNotWritten : public EMakeFileError {
 
 // Whether files already standing where the set goes may be replaced.
 enum class TExistingSet { Refuse, Replace };
+
+// What stands where a set of base with these events would go and would be replaced: files of a
+// set of that name (in any case) and files where its copies of the events would go. Reads and
+// checks the events as WritePuzzleSet does; raises EMakeFileError.
+std::vector<std::filesystem::path> FilesInTheWay(const std::filesystem::path& base,
+                                                 const TEventSources& events);
 
 // Writes the .kod and .kog of base and, when any event is given, its .koi. The event files are
 // copied beside them under the set's name, base-start and base-end with the source's extension;

@@ -5,16 +5,17 @@
 
 #include <string>
 
-#include "tools/makeerrors.h"
-
 namespace kova {
+
+ESoundNotDecoded::ESoundNotDecoded(const std::filesystem::path& source, const std::string& reason)
+    : EMakeFileError("the sound '" + source.string() + "' cannot be played by the game: " + reason),
+      reason_(reason) {}
 
 void CheckSoundDecodes(const std::filesystem::path& source) {
   SF_INFO info{};
   SNDFILE* file = sf_open(source.c_str(), SFM_READ, &info);
   if (file == nullptr) {
-    throw EMakeFileError("the sound '" + source.string() +
-                         "' cannot be played by the game: " + sf_strerror(nullptr));
+    throw ESoundNotDecoded(source, sf_strerror(nullptr));
   }
   sf_close(file);
 }

@@ -5,6 +5,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QFileDialog>
+#include <QImageReader>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,10 +130,11 @@ class TMakePuzzleTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir dir_;
+  // Fresh for each test.
+  std::optional<QTemporaryDir> dir_;
   std::optional<TGame> game_;
 
-  QString Path(const QString& name) const { return dir_.filePath(name); }
+  QString Path(const QString& name) const { return dir_->filePath(name); }
 
   // The window with a picture chosen, the name and the folder typed in.
   std::unique_ptr<TfrmMakePuzzle> Maker(const QString& folder, const QString& name = "cat",
@@ -154,6 +157,7 @@ class TMakePuzzleTest : public QObject {
 
  private Q_SLOTS:
   void init() {
+    dir_.emplace();
     game_.emplace();
     qputenv("XDG_DATA_HOME", Path("data").toUtf8());
     // Not square, so that the maker's crop shows.
@@ -192,6 +196,29 @@ class TMakePuzzleTest : public QObject {
     QCOMPARE(made, FolderContents(Path("command")));
   }
 
+  // The picture's dialog offers every format Qt reads; the one chosen is the preview's.
+  void aPictureIsChosenInADialog() {
+    auto maker = std::make_unique<TfrmMakePuzzle>(nullptr, RoomyScreen);
+    maker->show();
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog != nullptr);
+      offered = dialog->nameFilters();
+      dialog->selectFile(Path("photo.png"));
+      QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    QTest::mouseClick(maker->PictureEdit->parentWidget()->findChild<QPushButton*>(),
+                      Qt::LeftButton);
+    QCOMPARE(offered.size(), 1);
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+      QVERIFY2(offered[0].contains("*." + QString::fromLatin1(format)), format.constData());
+    QCOMPARE(maker->PictureEdit->text(), Path("photo.png"));
+    QCOMPARE(maker->NameEdit->text(), QStringLiteral("photo"));
+    QVERIFY(maker->HasPreview());
+    QCOMPARE(maker->Refusal(), QString());
+  }
+
   // Shuffling, typing and choosing change nothing on disk until the set is made.
   void cancelWritesNothing() {
     for (const bool by_escape : {false, true}) {
@@ -212,6 +239,7 @@ class TMakePuzzleTest : public QObject {
 
   void refusalsNameTheCause_data() {
     QTest::addColumn<std::function<void(TfrmMakePuzzle&)>>("change");
+    // DIR stands for the test's folder, made after the rows.
     QTest::addColumn<QString>("named");
     using TChange = std::function<void(TfrmMakePuzzle&)>;
     QTest::newRow("hangul in the start text")
@@ -225,16 +253,17 @@ class TMakePuzzleTest : public QObject {
         << QStringLiteral("終わりの文の 1 行目が長すぎます");
     QTest::newRow("a sound the game cannot decode")
         << TChange([this](TfrmMakePuzzle& m) { Type(m.StartSoundEdit, Path("sounds/noise.wav")); })
-        << QStringLiteral("始めの音 %1 はゲームで再生できません").arg(Path("sounds/noise.wav"));
+        << QStringLiteral("始めの音 DIR/sounds/noise.wav はゲームで再生できません");
     QTest::newRow("a picture Qt cannot read")
         << TChange([this](TfrmMakePuzzle& m) { Type(m.PictureEdit, Path("sounds/bell.wav")); })
-        << QStringLiteral("絵のファイル %1 を読み込めません").arg(Path("sounds/bell.wav"));
+        << QStringLiteral("絵のファイル DIR/sounds/bell.wav を読み込めません");
     QTest::newRow("no name") << TChange([](TfrmMakePuzzle& m) { Type(m.NameEdit, {}); })
                              << QStringLiteral("パズルの名前を入れてください");
   }
   void refusalsNameTheCause() {
     QFETCH(std::function<void(TfrmMakePuzzle&)>, change);
     QFETCH(QString, named);
+    named.replace(QStringLiteral("DIR"), dir_->path());
     const auto maker = Maker(Path("sets"));
     QCOMPARE(maker->Refusal(), QString());
     change(*maker);
@@ -323,8 +352,7 @@ class TMakePuzzleTest : public QObject {
 
   // In any case of letters, and replaced only when the player says so.
   void aSetOfTheSameNameNeedsConfirming() {
-    const QTemporaryDir& dir = dir_;
-    WriteSet(dir, "sets/Cat", ScrambledPuzzle(3, 16));
+    WriteSet(*dir_, "sets/Cat", ScrambledPuzzle(3, 16));
     const TFolder before = FolderContents(Path("sets"));
     for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
       const auto maker = Maker(Path("sets"), "cat");
@@ -341,6 +369,19 @@ class TMakePuzzleTest : public QObject {
         QCOMPARE(QDir(Path("sets")).entryList(QDir::Files), (QStringList{"cat.kod", "cat.kog"}));
       }
     }
+  }
+
+  // A file of the player's where a copy of an event would go counts as part of such a set.
+  void aFileWhereACopyGoesNeedsConfirming() {
+    WriteBytes(Path("sets/cat-end.txt"), "mine");
+    const auto maker = Maker(Path("sets"), "cat");
+    Type(maker->EndTextEdit, QStringLiteral("おわり"));
+    bool asked = false;
+    AnswerNextQuestion(QMessageBox::No, &asked);
+    QTest::mouseClick(maker->MakeButton, Qt::LeftButton);
+    QVERIFY(asked);
+    QCOMPARE(FolderContents(Path("sets")), (TFolder{{"cat-end.txt", "mine"}}));
+    QCOMPARE(Reports(), std::vector<QString>{});
   }
 
   // Ctrl+N in the game; the set made opens at once, start text shown, the board as previewed.
