@@ -5,6 +5,7 @@
 #include <QLayout>
 
 #include "core/board.h"
+#include "core/messages.h"
 #include "forms/formlook.h"
 #include "forms/kovaabt.h"
 #include "forms/openplaces.h"
@@ -21,14 +22,6 @@ namespace kova {
 TfrmKOVAM* frmKOVAM = nullptr;
 
 namespace {
-constexpr char kMenuCaption[] = "メニュー(&M)";
-constexpr char kOpenCaption[] = "ﾊﾟｽﾞﾙLoad(&F)";
-constexpr char kExitCaption[] = "終　　了(&X)";
-constexpr char kAboutCaption[] = "About(&T)";
-constexpr char kHelpCaption[] = "ヘルプ(&H)";
-constexpr char kOpenTitle[] = "パズルファイルの読み込み";
-constexpr char kOpenFilter[] = "ﾊﾟｽﾞﾙﾌｧｲﾙ(*.kod)";
-
 constexpr int kFirstClientSide = 240;
 constexpr int kFloatingTileBorder = 2;
 constexpr int kMarkerBevelWidth = 2;
@@ -51,7 +44,7 @@ TfrmKOVAM::TfrmKOVAM()
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
       place_(*this) {
-  setWindowTitle(QString::fromUtf8(kApplicationTitle));
+  setWindowTitle(QString::fromUtf8(msg::Text(msg::kApplicationTitle)));
   setWindowIcon(ProgramIconPixmap());
   // The frame follows the client area and cannot be dragged to another size.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -81,12 +74,12 @@ void TfrmKOVAM::Bind(QAction* item, void (TfrmKOVAM::*handler)()) {
 void TfrmKOVAM::CreateMenu() {
   auto* bar = new TMenuBar(this);
   setMenuBar(bar);
-  mnuMenu = bar->addMenu(QString::fromUtf8(kMenuCaption));
-  mnuKOOpen = mnuMenu->addAction(QString::fromUtf8(kOpenCaption));
+  mnuMenu = bar->addMenu(QString::fromUtf8(msg::Text(msg::kMenuCaption)));
+  mnuKOOpen = mnuMenu->addAction(QString::fromUtf8(msg::Text(msg::kOpenCaption)));
   N1 = mnuMenu->addSeparator();
-  mnuExit = mnuMenu->addAction(QString::fromUtf8(kExitCaption));
-  mnuAbout = bar->addAction(QString::fromUtf8(kAboutCaption));
-  mnuHelp = bar->addAction(QString::fromUtf8(kHelpCaption));
+  mnuExit = mnuMenu->addAction(QString::fromUtf8(msg::Text(msg::kExitCaption)));
+  mnuAbout = bar->addAction(QString::fromUtf8(msg::Text(msg::kAboutCaption)));
+  mnuHelp = bar->addAction(QString::fromUtf8(msg::Text(msg::kHelpCaption)));
   Bind(mnuKOOpen, &TfrmKOVAM::mnuKOOpenClick);
   Bind(mnuExit, &TfrmKOVAM::mnuExitClick);
   Bind(mnuAbout, &TfrmKOVAM::mnuAboutClick);
@@ -116,14 +109,15 @@ void TfrmKOVAM::CreateControls() {
 }
 
 void TfrmKOVAM::CreateOpenDialog() {
-  dlgKoLoad = new QFileDialog(this, QString::fromUtf8(kOpenTitle), QString(),
-                              QString::fromUtf8(kOpenFilter));
+  dlgKoLoad = new QFileDialog(this, QString::fromUtf8(msg::Text(msg::kOpenTitle)), QString(),
+                              QString::fromUtf8(msg::Text(msg::kOpenFilter)));
   // Qt's own dialog behaves the same on every desktop.
   dlgKoLoad->setOption(QFileDialog::DontUseNativeDialog);
   dlgKoLoad->setAcceptMode(QFileDialog::AcceptOpen);
   // A typed name of a file that does not exist is accepted; the load reports it.
   dlgKoLoad->setFileMode(QFileDialog::AnyFile);
   OfferPlayerPlaces(*dlgKoLoad);
+  FitOpenDialog(*dlgKoLoad);
 }
 
 void TfrmKOVAM::FormCreate() {

@@ -6,6 +6,7 @@
 
 #include "core/errors.h"
 #include "core/eventnames.h"
+#include "core/messages.h"
 #include "forms/kovam.h"
 #include "platform/eventpath.h"
 #include "platform/fileexists.h"
@@ -22,10 +23,6 @@ bool no_sound_device_reported = false;
 std::filesystem::path EventFolder;
 
 namespace {
-constexpr char kStartCaption[] = "このパズルについて";
-constexpr char kStartButtonText[] = "ﾊﾟｽﾞﾙ開始";
-constexpr char kFinishCaption[] = "完成おめでとう！";
-constexpr char kFinishButtonText[] = "OK";
 constexpr QSize kClientSize(225, 165);
 constexpr QPoint kFirstPlace(256, 80);
 constexpr QRgb kBackground = qRgb(0, 128, 192);
@@ -37,7 +34,7 @@ constexpr int kGapRightOfMainWindow = 2;
 
 TdlgMemo::TdlgMemo()
     : TDialogForm(kClientSize, kBackground, [](const QSize&) { return kFirstPlace; }) {
-  setWindowTitle(QString::fromUtf8(kStartCaption));
+  setWindowTitle(QString::fromUtf8(msg::Text(msg::kStartCaption)));
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setGeometry(kMemoRect);
@@ -48,7 +45,7 @@ TdlgMemo::TdlgMemo()
   // Tab moves on to the button, as a memo that does not want tabs does.
   Memo1->setTabChangesFocus(true);
 
-  Button1 = new QPushButton(QString::fromUtf8(kStartButtonText), this);
+  Button1 = new QPushButton(QString::fromUtf8(msg::Text(msg::kStartButtonText)), this);
   Button1->setGeometry(kButtonRect);
   Button1->setAutoDefault(false);
   Button1->setDefault(false);
@@ -82,10 +79,10 @@ void ReportingSoundFailure(Fn&& command) {
 }
 
 // Both events share the dialog, so its captions are set before every showing.
-void ShowEventText(const std::filesystem::path& name, const char* caption,
-                   const char* button_text) {
-  dlgMemo->setWindowTitle(QString::fromUtf8(caption));
-  dlgMemo->Button1->setText(QString::fromUtf8(button_text));
+void ShowEventText(const std::filesystem::path& name, msg::TTextId caption,
+                   msg::TTextId button_text) {
+  dlgMemo->setWindowTitle(QString::fromUtf8(msg::Text(caption)));
+  dlgMemo->Button1->setText(QString::fromUtf8(msg::Text(button_text)));
   dlgMemo->Memo1->setPlainText(QString::fromStdString(MemoDisplayText(LoadMemoLines(name))));
   // Only the left edge follows the main window: the top stays where the player left it.
   dlgMemo->SetLeft(frmKOVAM->Left() + frmKOVAM->Width() + kGapRightOfMainWindow);
@@ -106,7 +103,7 @@ void PlayStartSound() {
 
 void ShowStartText() {
   const std::filesystem::path text = EventFile(EventNames.start_txt);
-  if (FileExists(text)) ShowEventText(text, kStartCaption, kStartButtonText);
+  if (FileExists(text)) ShowEventText(text, msg::kStartCaption, msg::kStartButtonText);
 }
 
 // The Wait set here belongs to the first completion's Play, which then holds until the end.
@@ -127,7 +124,7 @@ void PlayFinishSound() {
 
 void ShowFinishText() {
   const std::filesystem::path text = EventFile(EventNames.end_txt);
-  if (FileExists(text)) ShowEventText(text, kFinishCaption, kFinishButtonText);
+  if (FileExists(text)) ShowEventText(text, msg::kFinishCaption, msg::kOkButtonText);
 }
 
 void RunEventStep(TEventStep step) {

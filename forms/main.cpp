@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "core/messages.h"
 #include "core/utf8.h"
 #include "forms/formlook.h"
 #include "forms/gamekeeper.h"
@@ -15,6 +16,8 @@
 #include "forms/openplaces.h"
 
 namespace {
+
+namespace msg = kova::msg;
 
 // The bundled puzzle that --sample opens, the menu entry's action.
 constexpr char kSamplePuzzle[] = "sunset.kod";
@@ -58,19 +61,18 @@ struct TStartRequest {
 
 TStartRequest StartRequest(int argc, char* argv[]) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("KOVA100, a picture-tile puzzle"));
+  parser.setApplicationDescription(QString::fromUtf8(msg::Text(msg::kGameDescription)));
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addPositionalArgument(QStringLiteral("puzzle"),
-                               QStringLiteral("a puzzle data file (.kod) to open"),
-                               QStringLiteral("[puzzle.kod]"));
+                               QString::fromUtf8(msg::Text(msg::kPuzzleArgumentHelp)),
+                               QString::fromUtf8(msg::Text(msg::kPuzzleArgumentSyntax)));
   const QCommandLineOption sample_option(QStringLiteral("sample"),
-                                         QStringLiteral("open the bundled sample puzzle"));
+                                         QString::fromUtf8(msg::Text(msg::kSampleOptionHelp)));
   const QCommandLineOption continue_option(QStringLiteral("continue"),
-                                           QStringLiteral("continue the last game where it ended"));
-  const QCommandLineOption make_option(
-      QStringLiteral("make"),
-      QStringLiteral("make a puzzle from a picture (the picture given in place of the puzzle)"));
+                                           QString::fromUtf8(msg::Text(msg::kContinueOptionHelp)));
+  const QCommandLineOption make_option(QStringLiteral("make"),
+                                       QString::fromUtf8(msg::Text(msg::kMakeOptionHelp)));
   parser.addOptions({sample_option, continue_option, make_option});
   parser.process(ArgumentsAsGiven(argc, argv));
   TStartRequest request;

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <cerrno>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/cp932.h"
@@ -14,8 +15,8 @@ namespace kova {
 
 namespace {
 
-QString Filled(const char* text, const std::vector<std::string>& args) {
-  return QString::fromStdString(msg::FillIn(text, args));
+QString Filled(msg::TTextId text, std::vector<std::string> args) {
+  return QString::fromStdString(msg::Text({text, std::move(args)}));
 }
 
 std::string CodePoint(char32_t c) {
@@ -30,7 +31,7 @@ std::optional<char32_t> FirstNotCp932(const QString& line) {
   return std::nullopt;
 }
 
-std::string Reason(int error_code) {
+msg::TMessage Reason(int error_code) {
   switch (error_code) {
     case ENOSPC:
       return msg::kNoSpaceLeft;
@@ -50,19 +51,36 @@ std::string Reason(int error_code) {
   }
 }
 
+msg::TTextId SetNotWrittenTextId(TWriteStep step) {
+  switch (step) {
+    case TWriteStep::MakeFolder:
+      return msg::kMakerFolderNotMade;
+    case TWriteStep::Write:
+      return msg::kMakerNotWritten;
+    case TWriteStep::Move:
+      return msg::kMakerNotPlaced;
+    case TWriteStep::Remove:
+      return msg::kMakerOldFileLeft;
+    case TWriteStep::FlushFolder:
+      return msg::kMakerFolderNotFlushed;
+  }
+  return msg::kMakerNotWritten;
+}
+
 }  // namespace
 
-QString TypedTextRefusal(const QString& text, const char* moment) {
+QString TypedTextRefusal(const QString& text, msg::TTextId moment) {
+  const std::string moment_text(msg::Text(moment));
   const QStringList lines = QString(text)
                                 .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                                 .split(QRegularExpression(QStringLiteral("[\r\n]")));
   for (qsizetype i = 0; i < lines.size(); ++i) {
     if (const auto c = FirstNotCp932(lines[i])) {
-      return Filled(msg::kMakeCharNotCp932,
-                    {moment, QString::fromUcs4(&*c, 1).toStdString(), CodePoint(*c)});
+      return Filled(msg::kMakerCharNotCp932,
+                    {moment_text, QString::fromUcs4(&*c, 1).toStdString(), CodePoint(*c)});
     }
     if (Utf8ToCp932(lines[i].toStdString())->size() > kMaxShownLineBytes) {
-      return Filled(msg::kMakeLineTooLong, {moment, std::to_string(i + 1)});
+      return Filled(msg::kMakerLineTooLong, {moment_text, std::to_string(i + 1)});
     }
   }
   return {};
@@ -71,26 +89,14 @@ QString TypedTextRefusal(const QString& text, const char* moment) {
 QString BoardFitRefusal(int side, QSize around, QRect area) {
   const QSize outer = around + QSize(side, side);
   if (outer.width() <= area.width() && outer.height() <= area.height()) return {};
-  return Filled(msg::kMakeBoardTooLarge,
+  return Filled(msg::kMakerBoardTooLarge,
                 {std::to_string(outer.width()), std::to_string(outer.height()),
                  std::to_string(area.width()), std::to_string(area.height())});
 }
 
-std::string SetNotWrittenText(const ESetNotWritten& failure) {
-  const std::vector<std::string> args = {failure.Path().string(), Reason(failure.ErrorCode())};
-  switch (failure.Step()) {
-    case TWriteStep::MakeFolder:
-      return msg::FillIn(msg::kMakeFolderNotMade, args);
-    case TWriteStep::Write:
-      return msg::FillIn(msg::kMakeNotWritten, args);
-    case TWriteStep::Move:
-      return msg::FillIn(msg::kMakeNotPlaced, args);
-    case TWriteStep::Remove:
-      return msg::FillIn(msg::kMakeOldFileLeft, args);
-    case TWriteStep::FlushFolder:
-      return msg::FillIn(msg::kMakeFolderNotFlushed, args);
-  }
-  return args[1];
+msg::TMessage SetNotWrittenText(const ESetNotWritten& failure) {
+  return {SetNotWrittenTextId(failure.Step()),
+          {failure.Path().string(), msg::Text(Reason(failure.ErrorCode()))}};
 }
 
 }  // namespace kova

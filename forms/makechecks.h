@@ -4,21 +4,21 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
-#include <string>
 
+#include "core/messages.h"
 #include "tools/puzzleset.h"
 
 namespace kova {
 
-// Empty when a text typed for the start or the finish (moment: a word of the catalogue) can be
+// Empty when a text typed for the start or the finish (moment: its word in the catalogue) can be
 // shown by the game; else why not, naming the first character Shift-JIS (CP932) cannot hold or
 // the first line too long once converted.
-QString TypedTextRefusal(const QString& text, const char* moment);
+QString TypedTextRefusal(const QString& text, msg::TTextId moment);
 
 // Empty when the main window, `around` larger than its board of this side, fits in `area`.
 QString BoardFitRefusal(int side, QSize around, QRect area);
 
 // The failure in Japanese: which step, which file, and why.
-std::string SetNotWrittenText(const ESetNotWritten& failure);
+msg::TMessage SetNotWrittenText(const ESetNotWritten& failure);
 
 }  // namespace kova

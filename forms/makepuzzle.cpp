@@ -33,27 +33,6 @@ namespace kova {
 
 namespace {
 
-constexpr char kTitle[] = "パズルを作る";
-constexpr char kPictureCaption[] = "絵(&P):";
-constexpr char kPartsNumCaption[] = "一辺のパーツ数(&N):";
-constexpr char kPartsStepCaption[] = "パーツの大きさ(&S):";
-constexpr char kPixelsSuffix[] = " ピクセル";
-constexpr char kStartTextCaption[] = "始めの文(&T):";
-constexpr char kEndTextCaption[] = "終わりの文(&E):";
-constexpr char kStartSoundCaption[] = "始めの音(&A):";
-constexpr char kEndSoundCaption[] = "終わりの音(&D):";
-constexpr char kPreviewCaption[] = "見本:";
-constexpr char kShuffleCaption[] = "混ぜ直す(&R)";
-constexpr char kNameCaption[] = "名前(&M):";
-constexpr char kFolderCaption[] = "フォルダー(&F):";
-constexpr char kChooseCaption[] = "選ぶ…";
-constexpr char kMakeCaption[] = "作る(&O)";
-constexpr char kCancelCaption[] = "キャンセル";
-constexpr char kPictureDialogTitle[] = "絵を選ぶ";
-constexpr char kSoundDialogTitle[] = "音を選ぶ";
-constexpr char kFolderDialogTitle[] = "パズルを入れるフォルダーを選ぶ";
-constexpr char kPictureFilter[] = "絵 (%1)";
-constexpr char kSoundFilter[] = "音 (*.wav *.WAV);;すべてのファイル (*)";
 // The preview shows a large board scaled down into this square, a small one as it is.
 constexpr int kPreviewSide = 320;
 constexpr int kTextRows = 3;
@@ -63,23 +42,23 @@ constexpr int kRefusalRows = 3;
 constexpr int kPathFieldChars = 40;
 constexpr QRgb kRefusalColour = 0xB00000;
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Shown(msg::TTextId id) { return QString::fromUtf8(msg::Text(id)); }
 
-QString Filled(const char* text, const std::vector<std::string>& args) {
-  return QString::fromStdString(msg::FillIn(text, args));
+QString Filled(msg::TTextId text, std::vector<std::string> args) {
+  return QString::fromStdString(msg::Text({text, std::move(args)}));
 }
 
 QString PictureFilter() {
   QStringList patterns;
   for (const QByteArray& format : QImageReader::supportedImageFormats())
     patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-  return Text(kPictureFilter).arg(patterns.join(u' '));
+  return Filled(msg::kMakerPictureFilter, {patterns.join(u' ').toStdString()});
 }
 
 // The dialogs are Qt's own, so that they behave alike on every desktop and in tests.
-QString ChooseFile(QWidget* parent, const char* title, const QString& start,
+QString ChooseFile(QWidget* parent, msg::TTextId title, const QString& start,
                    const QString& filter) {
-  return QFileDialog::getOpenFileName(parent, Text(title), start, filter, nullptr,
+  return QFileDialog::getOpenFileName(parent, Shown(title), start, filter, nullptr,
                                       QFileDialog::DontUseNativeDialog);
 }
 
@@ -89,7 +68,7 @@ std::string Utf8(const QString& text) { return text.toStdString(); }
 
 TfrmMakePuzzle::TfrmMakePuzzle(QWidget* parent, TBoardRoomOf room, const QString& picture)
     : QDialog(parent), room_(std::move(room)), seed_(QRandomGenerator::global()->generate()) {
-  setWindowTitle(Text(kTitle));
+  setWindowTitle(Shown(msg::kMakerTitle));
   CreateControls();
   if (!picture.isEmpty()) {
     PictureEdit->setText(picture);
@@ -103,7 +82,7 @@ QWidget* TfrmMakePuzzle::WithChooser(QLineEdit* edit, void (TfrmMakePuzzle::*cho
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(edit, 1);
-  auto* button = new QPushButton(Text(kChooseCaption), row);
+  auto* button = new QPushButton(Shown(msg::kMakerChooseCaption), row);
   button->setAutoDefault(false);
   connect(button, &QPushButton::clicked, this, choose);
   layout->addWidget(button);
@@ -119,7 +98,7 @@ void TfrmMakePuzzle::CreateControls() {
   PartsStepBox = new QSpinBox(this);
   PartsStepBox->setRange(kMinPartsStep, kMaxPartsStep);
   PartsStepBox->setValue(TPuzzleOptions{}.parts_step);
-  PartsStepBox->setSuffix(Text(kPixelsSuffix));
+  PartsStepBox->setSuffix(Shown(msg::kMakerPixelsSuffix));
   for (QSpinBox* box : {PartsNumBox, PartsStepBox})
     connect(box, &QSpinBox::valueChanged, this, &TfrmMakePuzzle::Remake);
   BoardSizeLabel = new QLabel(this);
@@ -145,7 +124,7 @@ void TfrmMakePuzzle::CreateControls() {
   PreviewLabel = new QLabel(this);
   PreviewLabel->setFixedSize(kPreviewSide, kPreviewSide);
   PreviewLabel->setAlignment(Qt::AlignCenter);
-  ShuffleButton = new QPushButton(Text(kShuffleCaption), this);
+  ShuffleButton = new QPushButton(Shown(msg::kMakerShuffleCaption), this);
   ShuffleButton->setAutoDefault(false);
   connect(ShuffleButton, &QPushButton::clicked, this, &TfrmMakePuzzle::Shuffle);
   RefusalLabel = new QLabel(this);
@@ -158,17 +137,20 @@ void TfrmMakePuzzle::CreateControls() {
 
   auto* form = new QFormLayout;
   form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
-  form->addRow(Text(kPictureCaption), WithChooser(PictureEdit, &TfrmMakePuzzle::ChoosePicture));
-  form->addRow(Text(kPartsNumCaption), PartsNumBox);
-  form->addRow(Text(kPartsStepCaption), PartsStepBox);
+  form->addRow(Shown(msg::kMakerPictureCaption),
+               WithChooser(PictureEdit, &TfrmMakePuzzle::ChoosePicture));
+  form->addRow(Shown(msg::kMakerPartsNumCaption), PartsNumBox);
+  form->addRow(Shown(msg::kMakerPartsStepCaption), PartsStepBox);
   form->addRow(QString(), BoardSizeLabel);
-  form->addRow(Text(kStartTextCaption), StartTextEdit);
-  form->addRow(Text(kEndTextCaption), EndTextEdit);
-  form->addRow(Text(kStartSoundCaption),
+  form->addRow(Shown(msg::kMakerStartTextCaption), StartTextEdit);
+  form->addRow(Shown(msg::kMakerEndTextCaption), EndTextEdit);
+  form->addRow(Shown(msg::kMakerStartSoundCaption),
                WithChooser(StartSoundEdit, &TfrmMakePuzzle::ChooseStartSound));
-  form->addRow(Text(kEndSoundCaption), WithChooser(EndSoundEdit, &TfrmMakePuzzle::ChooseEndSound));
-  form->addRow(Text(kNameCaption), NameEdit);
-  form->addRow(Text(kFolderCaption), WithChooser(FolderEdit, &TfrmMakePuzzle::ChooseFolder));
+  form->addRow(Shown(msg::kMakerEndSoundCaption),
+               WithChooser(EndSoundEdit, &TfrmMakePuzzle::ChooseEndSound));
+  form->addRow(Shown(msg::kMakerNameCaption), NameEdit);
+  form->addRow(Shown(msg::kMakerFolderCaption),
+               WithChooser(FolderEdit, &TfrmMakePuzzle::ChooseFolder));
   // The captions' mnemonics move the focus to their fields.
   for (int row = 0; row < form->rowCount(); ++row) {
     auto* caption = qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)
@@ -183,15 +165,15 @@ void TfrmMakePuzzle::CreateControls() {
   }
 
   auto* preview = new QVBoxLayout;
-  preview->addWidget(new QLabel(Text(kPreviewCaption), this));
+  preview->addWidget(new QLabel(Shown(msg::kMakerPreviewCaption), this));
   preview->addWidget(PreviewLabel);
   preview->addWidget(ShuffleButton, 0, Qt::AlignLeft);
   preview->addStretch();
 
   auto* buttons = new QDialogButtonBox(this);
-  MakeButton = buttons->addButton(Text(kMakeCaption), QDialogButtonBox::AcceptRole);
+  MakeButton = buttons->addButton(Shown(msg::kMakerMakeCaption), QDialogButtonBox::AcceptRole);
   MakeButton->setDefault(true);
-  CancelButton = buttons->addButton(Text(kCancelCaption), QDialogButtonBox::RejectRole);
+  CancelButton = buttons->addButton(Shown(msg::kMakerCancelCaption), QDialogButtonBox::RejectRole);
   connect(buttons, &QDialogButtonBox::accepted, this, &TfrmMakePuzzle::MakeSet);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -206,16 +188,16 @@ void TfrmMakePuzzle::CreateControls() {
 }
 
 void TfrmMakePuzzle::ChoosePicture() {
-  const QString chosen =
-      ChooseFile(this, kPictureDialogTitle, QFileInfo(PictureEdit->text()).path(), PictureFilter());
+  const QString chosen = ChooseFile(this, msg::kMakerPictureDialogTitle,
+                                    QFileInfo(PictureEdit->text()).path(), PictureFilter());
   if (chosen.isEmpty()) return;
   PictureEdit->setText(chosen);
   PictureChanged();
 }
 
 QString TfrmMakePuzzle::ChosenSound(const QString& now) const {
-  const QString chosen = ChooseFile(const_cast<TfrmMakePuzzle*>(this), kSoundDialogTitle,
-                                    QFileInfo(now).path(), Text(kSoundFilter));
+  const QString chosen = ChooseFile(const_cast<TfrmMakePuzzle*>(this), msg::kMakerSoundDialogTitle,
+                                    QFileInfo(now).path(), Shown(msg::kMakerSoundFilter));
   return chosen.isEmpty() ? now : chosen;
 }
 
@@ -227,7 +209,7 @@ void TfrmMakePuzzle::ChooseEndSound() { EndSoundEdit->setText(ChosenSound(EndSou
 
 void TfrmMakePuzzle::ChooseFolder() {
   const QString chosen = QFileDialog::getExistingDirectory(
-      this, Text(kFolderDialogTitle), FolderEdit->text(),
+      this, Shown(msg::kMakerFolderDialogTitle), FolderEdit->text(),
       QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
   if (!chosen.isEmpty()) FolderEdit->setText(chosen);
 }
@@ -243,8 +225,8 @@ void TfrmMakePuzzle::PictureChanged() {
       if (NameEdit->text().isEmpty()) NameEdit->setText(QFileInfo(path).completeBaseName());
     } catch (const EPictureNotRead& failure) {
       picture_ = QImage();
-      picture_refusal_ = failure.Missing() ? Filled(msg::kMakePictureMissing, {Utf8(path)})
-                                           : Filled(msg::kMakePictureNotRead,
+      picture_refusal_ = failure.Missing() ? Filled(msg::kMakerPictureMissing, {Utf8(path)})
+                                           : Filled(msg::kMakerPictureNotRead,
                                                     {Utf8(path), Utf8(failure.Reason())});
     }
   }
@@ -259,7 +241,7 @@ void TfrmMakePuzzle::Shuffle() {
 void TfrmMakePuzzle::Remake() {
   const int side = PartsNumBox->value() * PartsStepBox->value();
   BoardSizeLabel->setText(
-      Filled(msg::kMakeBoardSize, {std::to_string(side), std::to_string(side)}));
+      Filled(msg::kMakerBoardSize, {std::to_string(side), std::to_string(side)}));
   puzzle_.reset();
   PreviewLabel->clear();
   if (!picture_.isNull()) {
@@ -278,15 +260,16 @@ void TfrmMakePuzzle::Remake() {
 
 QString TfrmMakePuzzle::PictureRefusal() const {
   if (!picture_refusal_.isEmpty()) return picture_refusal_;
-  return picture_.isNull() ? Text(msg::kMakeNoPicture) : QString();
+  return picture_.isNull() ? Shown(msg::kMakerNoPicture) : QString();
 }
 
-QString TfrmMakePuzzle::SoundRefusal(const QLineEdit& edit, const char* moment) const {
+QString TfrmMakePuzzle::SoundRefusal(const QLineEdit& edit, msg::TTextId moment) const {
   if (edit.text().isEmpty()) return {};
   try {
     CheckSoundDecodes(edit.text().toStdString());
   } catch (const ESoundNotDecoded& failure) {
-    return Filled(msg::kMakeSoundNotPlayable, {moment, Utf8(edit.text()), failure.Reason()});
+    return Filled(msg::kMakerSoundNotPlayable,
+                  {std::string(msg::Text(moment)), Utf8(edit.text()), failure.Reason()});
   }
   return {};
 }
@@ -297,13 +280,13 @@ QString TfrmMakePuzzle::Refusal() const {
   const QString refusals[] = {
       PictureRefusal(),
       BoardFitRefusal(PartsNumBox->value() * PartsStepBox->value(), room.around, room.area),
-      TypedTextRefusal(StartTextEdit->toPlainText(), msg::kMakeMomentStart),
-      TypedTextRefusal(EndTextEdit->toPlainText(), msg::kMakeMomentEnd),
-      SoundRefusal(*StartSoundEdit, msg::kMakeMomentStart),
-      SoundRefusal(*EndSoundEdit, msg::kMakeMomentEnd),
-      name.isEmpty() ? Text(msg::kMakeNoName) : QString(),
+      TypedTextRefusal(StartTextEdit->toPlainText(), msg::kMakerMomentStart),
+      TypedTextRefusal(EndTextEdit->toPlainText(), msg::kMakerMomentEnd),
+      SoundRefusal(*StartSoundEdit, msg::kMakerMomentStart),
+      SoundRefusal(*EndSoundEdit, msg::kMakerMomentEnd),
+      name.isEmpty() ? Shown(msg::kMakerNoName) : QString(),
       name.contains(u'/') || name == QStringLiteral(".") || name == QStringLiteral("..")
-          ? Filled(msg::kMakeBadName, {Utf8(name)})
+          ? Filled(msg::kMakerBadName, {Utf8(name)})
           : QString(),
   };
   for (const QString& refusal : refusals) {
@@ -330,8 +313,8 @@ void TfrmMakePuzzle::MakeSet() {
   TExistingSet existing = TExistingSet::Refuse;
   try {
     if (!FilesInTheWay(base, events).empty()) {
-      QMessageBox question(QMessageBox::Question, Text(kApplicationTitle),
-                           Filled(msg::kMakeReplaceSet, {Utf8(NameEdit->text())}),
+      QMessageBox question(QMessageBox::Question, Shown(msg::kApplicationTitle),
+                           Filled(msg::kMakerReplaceSet, {Utf8(NameEdit->text())}),
                            QMessageBox::Yes | QMessageBox::No, this);
       question.setDefaultButton(QMessageBox::No);
       if (ShowModal(question) != QMessageBox::Yes) return;
@@ -342,7 +325,7 @@ void TfrmMakePuzzle::MakeSet() {
     ReportException(EKovaError(SetNotWrittenText(failure)));
     if (!failure.InPlace()) return;
   } catch (const EKovaError& failure) {
-    ReportException(EKovaError(msg::FillIn(msg::kMakeRefused, {failure.what()})));
+    ReportException(EKovaError({msg::kMakerRefused, {msg::Text(failure.Message())}}));
     return;
   }
   made_ = SetFilePath(base, kDataFileExt);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/messages.h"
 #include "tools/puzzlemaker.h"
 
 class QDialogButtonBox;
@@ -76,7 +77,7 @@ class TfrmMakePuzzle : public QDialog {
   void Remake();
   void MakeSet();
   QString PictureRefusal() const;
-  QString SoundRefusal(const QLineEdit& edit, const char* moment) const;
+  QString SoundRefusal(const QLineEdit& edit, msg::TTextId moment) const;
   std::filesystem::path Base() const;
 
   TBoardRoomOf room_;

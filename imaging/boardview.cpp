@@ -23,13 +23,17 @@ void TBoardView::Showing(const TBoard& board) {
 
 std::vector<int16_t> TBoardView::Show(const TBoard& board, std::span<const int16_t> first) {
   std::vector<int16_t> drawn;
+  // A move draws every cell it names, as the swap of two equal cells always did: one whose square
+  // still shows the picture file, or an odd code's last tile, may change though its values do not.
   for (const int16_t cell : first) {
     if (OnBoard(board, cell)) Draw(board, cell, drawn);
   }
   // Most changes are the cells named: one comparison of the whole arrays spares the cell by cell
   // search.
   if (part_no_ == board.part_no && part_dir_ == board.part_dir) return drawn;
-  for (int16_t cell = 1; cell <= LastCell(board); ++cell) Draw(board, cell, drawn);
+  for (int16_t cell = 1; cell <= LastCell(board); ++cell) {
+    if (Differs(board, cell)) Draw(board, cell, drawn);
+  }
   return drawn;
 }
 
@@ -38,7 +42,6 @@ bool TBoardView::Differs(const TBoard& board, int16_t cell) const {
 }
 
 void TBoardView::Draw(const TBoard& board, int16_t cell, std::vector<int16_t>& drawn) {
-  if (!Differs(board, cell)) return;
   buffers_.DrawCell(surface_, cell, board.part_no[cell], board.part_dir[cell]);
   part_no_[cell] = board.part_no[cell];
   part_dir_[cell] = board.part_dir[cell];

@@ -20,8 +20,8 @@ class TBoardView {
   // The surface shows this board as it stands, as a load leaves it: the picture file drawn as it
   // is.
   void Showing(const TBoard& board);
-  // Draws every cell whose part or turn code differs from what the surface shows, and has its
-  // square repainted: the cells named first, in their order, then the rest from cell 1 on. A turn
+  // Draws the cells named, in their order, then every other cell whose part or turn code differs
+  // from what the surface shows, from cell 1 on, and has each square repainted. A turn
   // code outside 1 to 4 draws the tile the buffers rendered last, so the order is the move's.
   // Gives the cells drawn.
   std::vector<int16_t> Show(const TBoard& board, std::span<const int16_t> first = {});

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/messages.h"
 #include "core/utf8.h"
 #include "tools/makeargs.h"
 #include "tools/makeerrors.h"
@@ -14,11 +15,21 @@
 
 namespace {
 
+namespace msg = kova::msg;
+
 constexpr int kExitBadArguments = 2;
 constexpr int kExitFileError = 1;
 constexpr char kProgramName[] = "kova100-make";
 
 void PrintOut(const QString& text) { std::fputs(text.toLocal8Bit().constData(), stdout); }
+
+void PrintLine(std::FILE* stream, const msg::TMessage& message) {
+  std::fprintf(stream, "%s\n", msg::Text(message).c_str());
+}
+
+void PrintFailure(const kova::EKovaError& error) {
+  PrintLine(stderr, {msg::kMakeFailure, {kProgramName, msg::Text(error.Message())}});
+}
 
 // Paths keep their bytes: a folder named in CP932 is what --fix-names is for.
 QStringList ArgumentsAsGiven(int argc, char* argv[]) {
@@ -41,7 +52,7 @@ int FixNames(const std::filesystem::path& folder, bool dry_run) {
                      fix.outcome == Outcome::Relinked || fix.outcome == Outcome::WouldRelink);
   }
   if (fixes.empty()) {
-    std::printf("no CP932 names in '%s'\n", kova::PrintableName(folder.string()).c_str());
+    PrintLine(stdout, {msg::kNoCp932Names, {kova::PrintableName(folder.string())}});
   }
   return all_done ? 0 : kExitFileError;
 }
@@ -62,12 +73,12 @@ int Run(int argc, char* argv[]) {
   const kova::TMadePuzzle puzzle =
       kova::MakePuzzle(kova::ReadPicture(request.picture), request.options);
   kova::WritePuzzleSet(puzzle, request.base, request.events, request.existing);
-  PrintOut(
-      QStringLiteral("%1: %2 × %2 parts of %3 pixels, seed %4\n")
-          .arg(QString::fromStdString(kova::SetFilePath(request.base, kova::kDataFileExt).string()))
-          .arg(request.options.parts_num)
-          .arg(request.options.parts_step)
-          .arg(request.options.seed));
+  const msg::TMessage made{
+      msg::kMakeSetMade,
+      {kova::SetFilePath(request.base, kova::kDataFileExt).string(),
+       std::to_string(request.options.parts_num), std::to_string(request.options.parts_step),
+       std::to_string(request.options.seed)}};
+  PrintOut(QString::fromStdString(msg::Text(made)) + QLatin1Char('\n'));
   return 0;
 }
 
@@ -80,10 +91,11 @@ int main(int argc, char* argv[]) {
   try {
     return Run(argc, argv);
   } catch (const kova::EMakeArgumentError& error) {
-    std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", kProgramName, error.what(), kProgramName);
+    PrintFailure(error);
+    PrintLine(stderr, {msg::kMakeTryHelp, {kProgramName}});
     return kExitBadArguments;
   } catch (const kova::EKovaError& error) {
-    std::fprintf(stderr, "%s: %s\n", kProgramName, error.what());
+    PrintFailure(error);
     return kExitFileError;
   }
 }

@@ -45,7 +45,7 @@ std::vector<std::string> NamesIn(const fs::path& folder) {
   std::error_code error;
   fs::directory_iterator entries(folder, error);
   if (error) {
-    throw EMakeFileError("cannot read the folder '" + folder.string() + "': " + error.message());
+    throw EMakeFileError({msg::kFolderUnreadable, {folder.string(), error.message()}});
   }
   std::vector<std::string> names;
   for (const fs::directory_entry& entry : entries) {
@@ -189,32 +189,37 @@ std::string PrintableName(const std::string& bytes) {
   return shown;
 }
 
-std::string NameFixLine(const TNameFix& fix) {
-  const std::string from = "'" + PrintableName(fix.from) + "'";
-  const std::string to = "'" + fix.to + "'";
-  const std::string link = PrintableName(fix.from);
+namespace {
+
+msg::TMessage NameFixMessage(const TNameFix& fix) {
+  const std::string from = PrintableName(fix.from);
+  const std::string& to = fix.to;
   const std::string target = PrintableName(fix.to);
   switch (fix.outcome) {
     case TNameFix::Outcome::Renamed:
-      return "renamed " + from + " to " + to;
+      return {msg::kNameRenamed, {from, to}};
     case TNameFix::Outcome::WouldRename:
-      return "would rename " + from + " to " + to;
+      return {msg::kNameWouldRename, {from, to}};
     case TNameFix::Outcome::Refused:
-      return "left " + from + ": " + to + " already exists";
+      return {msg::kNameTaken, {from, to}};
     case TNameFix::Outcome::Failed:
-      return "cannot rename " + from + " to " + to + ": " + fix.reason;
+      return {msg::kNameNotRenamed, {from, to, fix.reason}};
     case TNameFix::Outcome::Undecodable:
-      return "left " + from + ": its name is neither UTF-8 nor CP932";
+      return {msg::kNameUndecodable, {from}};
     case TNameFix::Outcome::Relinked:
-      return msg::FillIn(msg::kLinkRelinked, {link, target});
+      return {msg::kLinkRelinked, {from, target}};
     case TNameFix::Outcome::WouldRelink:
-      return msg::FillIn(msg::kLinkWouldRelink, {link, target});
+      return {msg::kLinkWouldRelink, {from, target}};
     case TNameFix::Outcome::LinkFailed:
-      return msg::FillIn(msg::kLinkNotRelinked, {link, target, fix.reason});
+      return {msg::kLinkNotRelinked, {from, target, fix.reason}};
     case TNameFix::Outcome::LinkLeft:
-      return msg::FillIn(msg::kLinkLeftDangling, {link, PrintableName(fix.reason)});
+      return {msg::kLinkLeftDangling, {from, PrintableName(fix.reason)}};
   }
-  return {};
+  return {msg::kNameUndecodable, {from}};
 }
+
+}  // namespace
+
+std::string NameFixLine(const TNameFix& fix) { return msg::Text(NameFixMessage(fix)); }
 
 }  // namespace kova

@@ -3,21 +3,20 @@
 
 #include <QFileInfo>
 #include <QImageReader>
-#include <string>
 
 namespace kova {
 
 namespace {
 
-std::string Message(const QString& path, const QString& reason) {
-  if (reason.isEmpty()) return "no such picture: '" + path.toStdString() + "'";
-  return "cannot read the picture '" + path.toStdString() + "': " + reason.toStdString();
+msg::TMessage NotReadMessage(const QString& path, const QString& reason) {
+  if (reason.isEmpty()) return {msg::kMakeNoSuchPicture, {path.toStdString()}};
+  return {msg::kMakeUnreadablePicture, {path.toStdString(), reason.toStdString()}};
 }
 
 }  // namespace
 
 EPictureNotRead::EPictureNotRead(const QString& path, const QString& reason)
-    : EMakeFileError(Message(path, reason)), reason_(reason) {}
+    : EMakeFileError(NotReadMessage(path, reason)), reason_(reason) {}
 
 QImage ReadPicture(const QString& path) {
   if (!QFileInfo(path).isFile()) throw EPictureNotRead(path, QString());

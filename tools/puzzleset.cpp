@@ -27,7 +27,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kForceHint[] = "; give --force to replace the set";
 constexpr std::string_view kMoments[] = {"start", "end"};
 constexpr char kTypedTextExt[] = ".txt";
 
@@ -86,9 +85,7 @@ std::string PrepareEvent(const fs::path& source, EventKind kind, const fs::path&
   if (kind == EventKind::Sound) CheckSoundDecodes(source);
   if (kind == EventKind::Text) {
     if (IsSameFile(copy.source, copy.destination)) {
-      throw EMakeFileError("the text '" + source.string() +
-                           "' has the name of its own CP932 copy, which would overwrite it; "
-                           "give it from another folder");
+      throw EMakeFileError({msg::kMakeTextIsItsCopy, {source.string()}});
     }
     const fs::path described =
         source.empty() ? fs::path("the " + std::string(moment) + " text") : source;
@@ -96,8 +93,7 @@ std::string PrepareEvent(const fs::path& source, EventKind kind, const fs::path&
   }
   for (const TEventCopy& other : copies) {
     if (other.destination == copy.destination && other.bytes != copy.bytes) {
-      throw EMakeFileError("two different event files would be named '" +
-                           copy.destination.filename().string() + "'; rename one of them");
+      throw EMakeFileError({msg::kMakeEventCopiesClash, {copy.destination.filename().string()}});
     }
   }
   copies.push_back(std::move(copy));
@@ -119,13 +115,11 @@ std::vector<fs::path> CopiesInTheWay(const std::vector<TEventCopy>& copies) {
 void CheckNothingInTheWay(const fs::path& base, const std::vector<TEventCopy>& copies) {
   const std::vector<fs::path> set_files = SetFilesInAnyCase(base);
   if (!set_files.empty()) {
-    throw EMakeFileError("a set of this name is already there: '" + set_files.front().string() +
-                         "'" + kForceHint);
+    throw EMakeFileError({msg::kMakeSetExists, {set_files.front().string()}});
   }
   if (const std::vector<fs::path> copies_in_the_way = CopiesInTheWay(copies);
       !copies_in_the_way.empty()) {
-    throw EMakeFileError("'" + copies_in_the_way.front().string() + "' already exists" +
-                         kForceHint);
+    throw EMakeFileError({msg::kMakeSetFileExists, {copies_in_the_way.front().string()}});
   }
 }
 
@@ -200,22 +194,20 @@ std::vector<fs::path> ObsoleteFiles(const fs::path& base, const std::vector<TNew
   return obsolete;
 }
 
-std::string WriteFailureMessage(const EFolderWriteError& failure) {
-  const std::string path = failure.Path().string();
-  const std::string reason = failure.code().message();
-  switch (failure.Step()) {
+msg::TTextId WriteFailureText(TWriteStep step) {
+  switch (step) {
     case TWriteStep::MakeFolder:
-      return msg::FillIn(msg::kSetFolderNotMade, {path, reason});
+      return msg::kSetFolderNotMade;
     case TWriteStep::Write:
-      return msg::FillIn(msg::kSetNotWritten, {path, reason});
+      return msg::kSetNotWritten;
     case TWriteStep::Move:
-      return msg::FillIn(msg::kSetNotPlaced, {path, reason});
+      return msg::kSetNotPlaced;
     case TWriteStep::Remove:
-      return msg::FillIn(msg::kOldSetFileLeft, {path, reason});
+      return msg::kOldSetFileLeft;
     case TWriteStep::FlushFolder:
-      return msg::FillIn(msg::kSetFolderNotFlushed, {path, reason});
+      return msg::kSetFolderNotFlushed;
   }
-  return reason;
+  return msg::kSetNotWritten;
 }
 
 TEventNames PrepareEvents(const TEventSources& events, const fs::path& base,
@@ -232,8 +224,8 @@ TEventNames PrepareEvents(const TEventSources& events, const fs::path& base,
 
 }  // namespace
 
-ESetNotWritten::ESetNotWritten(const EFolderWriteError& failure, const std::string& message)
-    : EMakeFileError(message),
+ESetNotWritten::ESetNotWritten(const EFolderWriteError& failure, msg::TMessage message)
+    : EMakeFileError(std::move(message)),
       step_(failure.Step()),
       path_(failure.Path()),
       error_code_(failure.code().value()),
@@ -258,7 +250,8 @@ void WritePuzzleSet(const TMadePuzzle& puzzle, const fs::path& base, const TEven
     WriteFilesAllOrNothing(SetFilePath(base, kDataFileExt).parent_path(), files,
                            ObsoleteFiles(base, files, copies));
   } catch (const EFolderWriteError& failure) {
-    throw ESetNotWritten(failure, WriteFailureMessage(failure));
+    throw ESetNotWritten(failure, {WriteFailureText(failure.Step()),
+                                   {failure.Path().string(), failure.code().message()}});
   }
 }
 

@@ -30,7 +30,7 @@ struct TEventSources {
 // window can say why in its own words. Before InPlace() nothing was changed.
 class ESetNotWritten : public EMakeFileError {
  public:
-  ESetNotWritten(const EFolderWriteError& failure, const std::string& message);
+  ESetNotWritten(const EFolderWriteError& failure, msg::TMessage message);
   TWriteStep Step() const { return step_; }
   const std::filesystem::path& Path() const { return path_; }
   int ErrorCode() const { return error_code_; }

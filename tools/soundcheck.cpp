@@ -8,8 +8,7 @@
 namespace kova {
 
 ESoundNotDecoded::ESoundNotDecoded(const std::filesystem::path& source, const std::string& reason)
-    : EMakeFileError("the sound '" + source.string() + "' cannot be played by the game: " + reason),
-      reason_(reason) {}
+    : EMakeFileError({msg::kMakeSoundUnplayable, {source.string(), reason}}), reason_(reason) {}
 
 void CheckSoundDecodes(const std::filesystem::path& source) {
   SF_INFO info{};

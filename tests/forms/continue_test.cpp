@@ -68,7 +68,7 @@ std::vector<QString> ReportsAfterWrites() {
   return texts;
 }
 
-const QString kNotKept = QString::fromUtf8(msg::kGameNotKept) + QStringLiteral("。");
+const QString kNotKept = QString::fromUtf8(msg::Text(msg::kGameNotKept)) + QStringLiteral("。");
 
 }  // namespace
 
@@ -193,11 +193,11 @@ class ContinueTest : public QObject {
     QTest::addColumn<int>("parts_step");
     QTest::addColumn<bool>("damaged_and_set_gone");
     QTest::addColumn<QString>("message");
-    const QString changed = QString::fromUtf8(msg::kLastPuzzleChanged);
+    const QString changed = QString::fromUtf8(msg::Text(msg::kLastPuzzleChanged));
     QTest::newRow("the set's digest, another board size") << 3 << int{kStep} << false << changed;
     QTest::newRow("the set's digest, another part size") << int{kParts} << 16 << false << changed;
     QTest::newRow("a damaged record before a set that is gone")
-        << int{kParts} << int{kStep} << true << QString::fromUtf8(msg::kLastGameDamaged);
+        << int{kParts} << int{kStep} << true << QString::fromUtf8(msg::Text(msg::kLastGameDamaged));
   }
 
   void refusedBeforeTheLoadCommits() {
@@ -284,21 +284,26 @@ class ContinueTest : public QObject {
     TGame game;
     game.Window().ContinueLastGame();
     QCOMPARE(reports.size(), std::size_t{1});
-    QCOMPARE(reports.front().text, QString::fromUtf8(msg::kNoLastGame) + QStringLiteral("。"));
+    QCOMPARE(reports.front().text,
+             QString::fromUtf8(msg::Text(msg::kNoLastGame)) + QStringLiteral("。"));
   }
 
   void cannotContinue_data() {
     QTest::addColumn<int>("spoil");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no state file") << 0 << QString::fromUtf8(msg::kNoLastGame);
-    QTest::newRow("a byte of the state changed") << 1 << QString::fromUtf8(msg::kLastGameDamaged);
-    QTest::newRow("the state cut short") << 2 << QString::fromUtf8(msg::kLastGameDamaged);
+    QTest::newRow("no state file") << 0 << QString::fromUtf8(msg::Text(msg::kNoLastGame));
+    QTest::newRow("a byte of the state changed")
+        << 1 << QString::fromUtf8(msg::Text(msg::kLastGameDamaged));
+    QTest::newRow("the state cut short")
+        << 2 << QString::fromUtf8(msg::Text(msg::kLastGameDamaged));
     QTest::newRow("a folder in the state file's place")
-        << 3 << QString::fromUtf8(msg::kLastGameDamaged);
+        << 3 << QString::fromUtf8(msg::Text(msg::kLastGameDamaged));
     QTest::newRow("a pixel of the picture changed")
-        << 4 << QString::fromUtf8(msg::kLastPuzzleChanged);
-    QTest::newRow("the data file gone") << 6 << QString::fromUtf8(msg::kLastPuzzleMissing);
-    QTest::newRow("the picture file gone") << 7 << QString::fromUtf8(msg::kLastPuzzleMissing);
+        << 4 << QString::fromUtf8(msg::Text(msg::kLastPuzzleChanged));
+    QTest::newRow("the data file gone")
+        << 6 << QString::fromUtf8(msg::Text(msg::kLastPuzzleMissing));
+    QTest::newRow("the picture file gone")
+        << 7 << QString::fromUtf8(msg::Text(msg::kLastPuzzleMissing));
   }
 
   void cannotContinue() {

@@ -1,6 +1,7 @@
 // The board view: after a change only the cells that differ are drawn and repainted, in the move's
 // order, and the surface ends as a full redraw of the board would leave it.
 #include <QPaintEvent>
+#include <QPainter>
 #include <QRegion>
 #include <QTest>
 #include <vector>
@@ -105,6 +106,24 @@ class TBoardViewTest : public QObject {
     QCOMPARE(view_->Show(board_, std::vector<std::int16_t>{7, 2}),
              (std::vector<std::int16_t>{7, 2}));
     QCOMPARE(shown_->surface().copy(CellRect(2)), shown_->surface().copy(CellRect(7)));
+  }
+
+  // A set naming one part twice: both squares still show the picture file, which the rendered
+  // part differs from, so a swap of the two equal cells must still draw both.
+  void aMoveDrawsEveryCellItNamesThoughItsValuesStay() {
+    board_.part_no[8] = board_.part_no[2];
+    board_.part_dir[8] = board_.part_dir[2];
+    QPainter painter(&shown_->canvas().Surface());
+    painter.fillRect(CellRect(2), Qt::black);
+    painter.fillRect(CellRect(8), Qt::black);
+    painter.end();
+    view_->Showing(board_);
+    board_.SwapCells(8, 2);
+    QCOMPARE(view_->Show(board_, std::vector<std::int16_t>{8, 2}),
+             (std::vector<std::int16_t>{8, 2}));
+    TBoardImage full;
+    FullRedraw(full.canvas(), board_);
+    QCOMPARE(shown_->surface(), full.surface());
   }
 
   // A new board shown as it stands, as a load leaves it, is the start of the next comparison.

@@ -1,5 +1,5 @@
 // Frames kept on the screen.
-#include "forms/screenfit.h"
+#include "platform/screenfit.h"
 
 #include <QGuiApplication>
 #include <QScreen>
