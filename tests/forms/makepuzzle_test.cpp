@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QUrl>
 #include <algorithm>
 #include <csignal>
 #include <map>
@@ -409,6 +410,10 @@ class TMakePuzzleTest : public QObject {
     QVERIFY(!preview.isNull());
     QCOMPARE(BoardPixels(game_->Window()), preview);
     QVERIFY(QFileInfo::exists(PlayerPuzzleFolder() + "/photo.kod"));
+    // Now that it exists, the open dialog offers the player's folder.
+    QFileDialog open_dialog;
+    OfferPlayerPlaces(open_dialog);
+    QVERIFY(open_dialog.sidebarUrls().contains(QUrl::fromLocalFile(PlayerPuzzleFolder())));
   }
 };
 
