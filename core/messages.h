@@ -211,8 +211,10 @@ enum class TTextId {
   kMakerMomentEnd,
   kMakerNoName,
   kMakerBadName,
-  // Asked before a set of that name is replaced (its name).
+  // Asked before a set of that name is replaced (its name), and the two answers.
   kMakerReplaceSet,
+  kMakerReplaceButton,
+  kMakerKeepButton,
   // Writing the set failed (the path, the reason), or another refusal of the maker (its words).
   kMakerFolderNotMade,
   kMakerNotWritten,

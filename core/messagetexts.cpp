@@ -310,6 +310,10 @@ std::string_view Text(TTextId id) {
       return "「%s」はパズルの名前に使えません";
     case kMakerReplaceSet:
       return "このフォルダーには「%s」という名前のパズルがもうあります。置き換えますか?";
+    case kMakerReplaceButton:
+      return "置き換える(&Y)";
+    case kMakerKeepButton:
+      return "置き換えない(&N)";
     case kMakerFolderNotMade:
       return "フォルダー %s を作れません（%s）";
     case kMakerNotWritten:

@@ -70,6 +70,7 @@ TfrmMakePuzzle::TfrmMakePuzzle(QWidget* parent, TBoardRoomOf room, const QString
     : QDialog(parent), room_(std::move(room)), seed_(QRandomGenerator::global()->generate()) {
   setWindowTitle(Shown(msg::kMakerTitle));
   CreateControls();
+  CentreOverMainWindow(*this);
   if (!picture.isEmpty()) {
     PictureEdit->setText(picture);
     PictureChanged();
@@ -316,7 +317,10 @@ void TfrmMakePuzzle::MakeSet() {
       QMessageBox question(QMessageBox::Question, Shown(msg::kApplicationTitle),
                            Filled(msg::kMakerReplaceSet, {Utf8(NameEdit->text())}),
                            QMessageBox::Yes | QMessageBox::No, this);
+      question.button(QMessageBox::Yes)->setText(Shown(msg::kMakerReplaceButton));
+      question.button(QMessageBox::No)->setText(Shown(msg::kMakerKeepButton));
       question.setDefaultButton(QMessageBox::No);
+      CentreOverMainWindow(question);
       if (ShowModal(question) != QMessageBox::Yes) return;
       existing = TExistingSet::Replace;
     }
