@@ -206,6 +206,7 @@ enum class TTextId {
   kMakerBoardTooLarge,
   kMakerCharNotCp932,
   kMakerLineTooLong,
+  kMakerSoundMissing,
   kMakerSoundNotPlayable,
   kMakerMomentStart,
   kMakerMomentEnd,

@@ -298,6 +298,8 @@ std::string_view Text(TTextId id) {
       return "%sの文の「%s」(U+%s) はシフトJIS で書けない文字です";
     case kMakerLineTooLong:
       return "%sの文の %s 行目が長すぎます（シフトJIS で 255 バイトまで）";
+    case kMakerSoundMissing:
+      return "%sの音のファイル %s がありません";
     case kMakerSoundNotPlayable:
       return "%sの音 %s はゲームで再生できません（%s）";
     case kMakerMomentStart:

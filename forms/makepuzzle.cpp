@@ -152,17 +152,10 @@ void TfrmMakePuzzle::CreateControls() {
   form->addRow(Shown(msg::kMakerNameCaption), NameEdit);
   form->addRow(Shown(msg::kMakerFolderCaption),
                WithChooser(FolderEdit, &TfrmMakePuzzle::ChooseFolder));
-  // The captions' mnemonics move the focus to their fields.
-  for (int row = 0; row < form->rowCount(); ++row) {
-    auto* caption = qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)
-                                              ? form->itemAt(row, QFormLayout::LabelRole)->widget()
-                                              : nullptr);
-    QWidget* field = form->itemAt(row, QFormLayout::FieldRole)->widget();
-    if (caption && field) caption->setBuddy(field->focusProxy() ? field->focusProxy() : field);
-  }
-  for (QWidget* row : {PictureEdit->parentWidget(), StartSoundEdit->parentWidget(),
-                       EndSoundEdit->parentWidget(), FolderEdit->parentWidget()}) {
-    if (row != this) row->setFocusProxy(row->findChild<QLineEdit*>());
+
+  // A caption's mnemonic takes the focus to the line of its row, not to the row's button.
+  for (QLineEdit* edit : {PictureEdit, StartSoundEdit, EndSoundEdit, FolderEdit}) {
+    qobject_cast<QLabel*>(form->labelForField(edit->parentWidget()))->setBuddy(edit);
   }
 
   auto* preview = new QVBoxLayout;
@@ -266,6 +259,9 @@ QString TfrmMakePuzzle::PictureRefusal() const {
 
 QString TfrmMakePuzzle::SoundRefusal(const QLineEdit& edit, msg::TTextId moment) const {
   if (edit.text().isEmpty()) return {};
+  if (!QFileInfo(edit.text()).isFile()) {
+    return Filled(msg::kMakerSoundMissing, {std::string(msg::Text(moment)), Utf8(edit.text())});
+  }
   try {
     CheckSoundDecodes(edit.text().toStdString());
   } catch (const ESoundNotDecoded& failure) {

@@ -51,23 +51,27 @@ class MakerEndToEndTest : public QObject {
     const QString maker = desktop.WaitForWindow(kMakerTitle);
     QVERIFY2(!maker.isEmpty(), "the maker window did not appear");
     desktop.XDoTool({"windowactivate", "--sync", maker});
-    // Each field by its Alt key; the name comes from the picture.
+    // Each field by its Alt key.
     desktop.XDoTool({"key", "--window", maker, "alt+n", "ctrl+a"});
     desktop.XDoTool({"type", "--window", maker, "3"});
     desktop.XDoTool({"key", "--window", maker, "alt+s", "ctrl+a"});
     desktop.XDoTool({"type", "--window", maker, "40"});
     desktop.XDoTool({"key", "--window", maker, "alt+t"});
     desktop.XDoTool({"type", "--window", maker, "Hello"});
+    desktop.XDoTool({"key", "--window", maker, "alt+m", "ctrl+a"});
+    desktop.XDoTool({"type", "--window", maker, "trip"});
+    desktop.XDoTool({"key", "--window", maker, "alt+f", "ctrl+a"});
+    desktop.XDoTool({"type", "--window", maker, work.filePath(QStringLiteral("mine"))});
     desktop.XDoTool({"key", "--window", maker, "alt+o"});
 
     QVERIFY2(!desktop.WaitForWindow(kStartTitle).isEmpty(), "the start text did not show");
-    const QString folder = work.filePath(QStringLiteral("XDG_DATA_HOME/kova100/puzzles"));
+    const QString folder = work.filePath(QStringLiteral("mine"));
     QCOMPARE(QDir(folder).entryList(QDir::Files),
-             (QStringList{"holiday-start.txt", "holiday.kod", "holiday.kog", "holiday.koi"}));
-    QFile data(folder + QStringLiteral("/holiday.kod"));
+             (QStringList{"trip-start.txt", "trip.kod", "trip.kog", "trip.koi"}));
+    QFile data(folder + QStringLiteral("/trip.kod"));
     QVERIFY(data.open(QIODevice::ReadOnly));
     QVERIFY(data.readAll().startsWith("3\r\n40\r\n"));  // the options typed
-    const QImage board(folder + QStringLiteral("/holiday.kog"));
+    const QImage board(folder + QStringLiteral("/trip.kog"));
     QCOMPARE(board.size(), QSize(120, 120));
     bool shown = false;
     for (int waited = 0; waited < kSettleMs && !shown; waited += kPollMs) {

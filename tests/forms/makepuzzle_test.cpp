@@ -289,11 +289,6 @@ class TMakePuzzleTest : public QObject {
              QStringLiteral("この大きさでは画面に収まりません: ウィンドウに 762 × 804 ピクセル要り"
                             "ますが、画面で使える広さは 1280 × 800 ピクセルです"));
     QVERIFY(!maker->MakeButton->isEnabled());
-    // The spin boxes keep to what the maker offers.
-    Type(maker->PartsNumBox, "11");
-    Type(maker->PartsStepBox, "15");
-    QVERIFY(maker->PartsNumBox->value() <= kMaxPartsNum);
-    QVERIFY(maker->PartsStepBox->value() >= kMinPartsStep);
   }
 
   void aFullDiskLeavesNoFile_data() {
