@@ -25,6 +25,7 @@
 #include "forms/openplaces.h"
 #include "platform/modal.h"
 #include "platform/reporter.h"
+#include "tools/eventtext.h"
 #include "tools/pictureread.h"
 #include "tools/puzzleset.h"
 #include "tools/soundcheck.h"
@@ -63,6 +64,21 @@ QString ChooseFile(QWidget* parent, msg::TTextId title, const QString& start,
 }
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
+
+// A name that is no file name in a folder; with events, also one the event file cannot name the
+// copies by, which carry it.
+bool NameRefused(const QString& name, bool with_events) {
+  if (name.contains(u'/') || name == QStringLiteral(".") || name == QStringLiteral("..")) {
+    return true;
+  }
+  if (!with_events) return false;
+  try {
+    EventFileName((name + QStringLiteral("-start.txt")).toStdString());
+  } catch (const EKovaError&) {
+    return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -282,14 +298,17 @@ QString TfrmMakePuzzle::Refusal() const {
       SoundRefusal(*StartSoundEdit, msg::kMakerMomentStart),
       SoundRefusal(*EndSoundEdit, msg::kMakerMomentEnd),
       name.isEmpty() ? Shown(msg::kMakerNoName) : QString(),
-      name.contains(u'/') || name == QStringLiteral(".") || name == QStringLiteral("..")
-          ? Filled(msg::kMakerBadName, {Utf8(name)})
-          : QString(),
+      NameRefused(name, HasEvents()) ? Filled(msg::kMakerBadName, {Utf8(name)}) : QString(),
   };
   for (const QString& refusal : refusals) {
     if (!refusal.isEmpty()) return refusal;
   }
   return {};
+}
+
+bool TfrmMakePuzzle::HasEvents() const {
+  return !StartTextEdit->toPlainText().isEmpty() || !EndTextEdit->toPlainText().isEmpty() ||
+         !StartSoundEdit->text().isEmpty() || !EndSoundEdit->text().isEmpty();
 }
 
 std::filesystem::path TfrmMakePuzzle::Base() const {

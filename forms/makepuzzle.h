@@ -78,6 +78,7 @@ class TfrmMakePuzzle : public QDialog {
   void MakeSet();
   QString PictureRefusal() const;
   QString SoundRefusal(const QLineEdit& edit, msg::TTextId moment) const;
+  bool HasEvents() const;
   std::filesystem::path Base() const;
 
   TBoardRoomOf room_;

@@ -260,6 +260,12 @@ class TMakePuzzleTest : public QObject {
         << QStringLiteral("絵のファイル DIR/sounds/bell.wav を読み込めません");
     QTest::newRow("no name") << TChange([](TfrmMakePuzzle& m) { Type(m.NameEdit, {}); })
                              << QStringLiteral("パズルの名前を入れてください");
+    QTest::newRow("a name the event file cannot name the copies by")
+        << TChange([](TfrmMakePuzzle& m) {
+             Type(m.NameEdit, QStringLiteral("café"));
+             Type(m.EndTextEdit, QStringLiteral("おわり"));
+           })
+        << QStringLiteral("「café」はパズルの名前に使えません");
   }
   void refusalsNameTheCause() {
     QFETCH(std::function<void(TfrmMakePuzzle&)>, change);
@@ -384,6 +390,7 @@ class TMakePuzzleTest : public QObject {
   void theNewPuzzleOpensAsPreviewed() {
     QVERIFY(game_->Shown());
     QImage preview;
+    QImage shown_preview;  // a board this small is shown as it is
     TModalCloser closer;
     closer.on_shown = [&](QDialog& dialog) {
       auto* maker = qobject_cast<TfrmMakePuzzle*>(&dialog);
@@ -394,6 +401,7 @@ class TMakePuzzleTest : public QObject {
       Type(maker->StartTextEdit, QStringLiteral("ようこそ"));
       QTest::mouseClick(maker->ShuffleButton, Qt::LeftButton);
       preview = maker->PreviewImage().convertToFormat(QImage::Format_RGB32);
+      shown_preview = maker->PreviewLabel->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
       QTest::keyClick(maker->NameEdit, Qt::Key_Return);
     };
     QTest::keyClick(&game_->Window(), Qt::Key_N, Qt::ControlModifier);
@@ -404,6 +412,7 @@ class TMakePuzzleTest : public QObject {
     QCOMPARE(Board.parts_step, 20);
     QVERIFY(!preview.isNull());
     QCOMPARE(BoardPixels(game_->Window()), preview);
+    QCOMPARE(shown_preview, preview);
     QVERIFY(QFileInfo::exists(PlayerPuzzleFolder() + "/photo.kod"));
     // Now that it exists, the open dialog offers the player's folder.
     QFileDialog open_dialog;
