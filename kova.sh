@@ -11,11 +11,13 @@ PLAY_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev 
   qt6-wayland libsndfile1-dev fonts-noto-cjk)
 # What the test suite and the benchmarks need besides: their libraries, a display, a window
 # manager, pointer control, a sound server, tools to look at pictures, sound, the install tree
-# and the manual pages, a headless Wayland compositor, and the formatter the sources are checked
-# with.
+# and the manual pages, a headless Wayland compositor, the formatter the sources are checked
+# with, Qt's private API that turns accessibility on in a test, and the accessibility bus with
+# its Python client for the end-to-end test.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox xdotool xclip x11-utils
   pulseaudio pulseaudio-utils sox imagemagick librsvg2-bin desktop-file-utils libxml2-utils
-  shared-mime-info appstream file binutils man-db weston clang-format)
+  shared-mime-info appstream file binutils man-db weston clang-format qt6-base-private-dev
+  dbus-daemon at-spi2-core python3-pyatspi)
 # What building and checking the Debian package needs besides: dpkg-shlibdeps, dpkg-buildflags
 # and lintian.
 PACKAGE_PACKAGES=(dpkg-dev lintian)
@@ -132,9 +134,11 @@ fuzz_all() {
   return 1
 }
 
-# Every C++ source in the repository as clang-format would write it.
+# Every C++ source in the tree as clang-format would write it. Listed without git, which a fresh
+# machine may lack; build folders and caches are not sources.
 format_check() {
-  git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+  find . \( -path ./.git -o -path './build*' -o -path ./.cache \) -prune -o -type f \
+    \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run --Werror
 }
 
 # The whole suite in the normal build, warnings as errors.
@@ -209,6 +213,8 @@ case "${1:-}" in
   test)
     install_packages "${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" \
       "${PACKAGE_PACKAGES[@]}"
+    # Here the tests that play sound must play it: without a server they fail, never skip.
+    export KOVA_NEED_SOUND=1
     start_sound_server
     run_stage format format_check
     run_stage tests normal_tests

@@ -19,20 +19,29 @@ function(kova_folder_headers target folder)
   endif()
 endfunction()
 
-# Registers the test program <target> as the test "<layer>.<target>", or, for a GoogleTest
-# program (GTEST), each of its cases as "<layer>.<Suite>.<Case>". OFFSCREEN runs it without a
-# display; COMMAND replaces the program's own command line.
+# Registers the test program <target> as the test "<layer>.<target>" (or "<layer>.<NAME>"), or,
+# for a GoogleTest program (GTEST), each of its cases as "<layer>.<Suite>.<Case>", whose skips
+# GoogleTest's discovery marks itself. OFFSCREEN runs it without a display; ENVIRONMENT adds
+# variables; COMMAND replaces the program's own command line. A Qt Test program that skipped
+# something shows as skipped, not as passed (tests/skipcode.sh).
 function(kova_add_test layer target)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "GTEST;OFFSCREEN" "" "COMMAND")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "GTEST;OFFSCREEN" "NAME" "COMMAND;ENVIRONMENT")
   if(arg_GTEST)
     gtest_discover_tests(${target} TEST_PREFIX "${layer}." DISCOVERY_MODE PRE_TEST)
     return()
   endif()
   if(NOT arg_COMMAND)
-    set(arg_COMMAND ${target})
+    set(arg_COMMAND $<TARGET_FILE:${target}>)
   endif()
-  add_test(NAME ${layer}.${target} COMMAND ${arg_COMMAND})
+  if(NOT arg_NAME)
+    set(arg_NAME ${target})
+  endif()
+  add_test(NAME ${layer}.${arg_NAME} COMMAND ${PROJECT_SOURCE_DIR}/tests/skipcode.sh ${arg_COMMAND})
+  set_tests_properties(${layer}.${arg_NAME} PROPERTIES SKIP_RETURN_CODE 77)
   if(arg_OFFSCREEN)
-    set_tests_properties(${layer}.${target} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    list(APPEND arg_ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  endif()
+  if(arg_ENVIRONMENT)
+    set_tests_properties(${layer}.${arg_NAME} PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
   endif()
 endfunction()

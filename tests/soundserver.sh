@@ -1,4 +1,6 @@
 # Sourced by the test command and the end-to-end test: a private sound server for the tests.
+# With KOVA_NEED_SOUND set (the test command sets it) a missing server is a failure, here and in
+# the tests that play sound, instead of a skip.
 
 # A private PulseAudio with a null sink, unless a sound server already answers. It runs as any
 # user, root included, with no session bus, display or terminal: its socket lives in a private
@@ -8,6 +10,8 @@ start_sound_server() {
   export XDG_RUNTIME_DIR
   XDG_RUNTIME_DIR=$(mktemp -d /tmp/kova-pulse.XXXXXX)
   export PULSE_RUNTIME_PATH="$XDG_RUNTIME_DIR/pulse"
+  # The clients' cookie, which the server does not ask for, kept out of the user's folders.
+  export PULSE_COOKIE="$XDG_RUNTIME_DIR/cookie"
   trap stop_sound_server EXIT
   HOME="$XDG_RUNTIME_DIR" XDG_CONFIG_HOME="$XDG_RUNTIME_DIR" \
     pulseaudio --daemonize=yes --exit-idle-time=-1 --system=false -n \
@@ -16,8 +20,13 @@ start_sound_server() {
       --log-target=file:"$XDG_RUNTIME_DIR/pulse.log" </dev/null >/dev/null 2>&1 || true
   local i
   for i in $(seq 50); do pactl info >/dev/null 2>&1 && return; sleep 0.1; done
-  echo "No sound server, so the sound tests will skip:" >&2
+  if [ -n "${KOVA_NEED_SOUND:-}" ]; then
+    echo "No sound server, and the sound tests need one:" >&2
+  else
+    echo "No sound server, so the sound tests will skip:" >&2
+  fi
   cat "$XDG_RUNTIME_DIR/pulse.log" >&2 || true
+  [ -z "${KOVA_NEED_SOUND:-}" ]
 }
 
 # Waits for the daemon to end, so nothing of it outlives its runtime folder.

@@ -2,28 +2,15 @@
 #include "tests/e2e/desktop.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QThread>
 
 namespace kova::e2e {
 
 namespace {
 
-constexpr int kFirstDisplay = 70;
-constexpr int kLastDisplay = 120;
 constexpr int kStartTimeoutMs = 10000;
 constexpr int kPollMs = 50;
 const QString kScreen = QStringLiteral("1280x1024x24");
-
-QString FreeDisplay() {
-  for (int n = kFirstDisplay; n <= kLastDisplay; ++n) {
-    if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) &&
-        !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
-      return QStringLiteral(":%1").arg(n);
-    }
-  }
-  return {};
-}
 
 bool SameAt(const QImage& screen, const QImage& picture, QPoint origin) {
   if (!screen.rect().contains(QRect(origin, picture.size()))) return false;
@@ -47,21 +34,30 @@ std::optional<QPoint> FindOnScreen(const QImage& screen, const QImage& picture) 
   return std::nullopt;
 }
 
-TDesktop::TDesktop() : display_(FreeDisplay()) {
-  if (display_.isEmpty()) return;
+TDesktop::TDesktop() {
   xvfb_ = std::make_unique<QProcess>();
   xvfb_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  // Xvfb takes a free display itself and names it once it accepts clients: no other test run can
+  // take the same one in between.
   xvfb_->start(QStringLiteral("Xvfb"),
-               {display_, QStringLiteral("-screen"), QStringLiteral("0"), kScreen,
-                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                QStringLiteral("0"), kScreen, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
   if (!xvfb_->waitForStarted()) return;
-  const QString socket = QStringLiteral("/tmp/.X11-unix/X") + display_.mid(1);
   QDeadlineTimer deadline(kStartTimeoutMs);
-  while (!QFile::exists(socket) && !deadline.hasExpired()) QThread::msleep(kPollMs);
-  if (!QFile::exists(socket)) return;
+  QByteArray number;
+  while (!number.contains('\n') && !deadline.hasExpired()) {
+    xvfb_->waitForReadyRead(kPollMs);
+    number += xvfb_->readAllStandardOutput();
+  }
+  if (!number.contains('\n')) return;
+  display_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
 
   window_manager_ = std::make_unique<QProcess>();
-  window_manager_->setProcessEnvironment(Environment());
+  QProcessEnvironment manager_environment = Environment();
+  for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"}) {
+    manager_environment.insert(QString::fromLatin1(name), window_manager_home_.path());
+  }
+  window_manager_->setProcessEnvironment(manager_environment);
   window_manager_->start(QStringLiteral("openbox"), {});
   if (!window_manager_->waitForStarted()) return;
   // The window manager must own the screen before the game maps its window, or the frame is
@@ -102,6 +98,14 @@ QProcessEnvironment TDesktop::Environment() const {
   return environment;
 }
 
+QProcessEnvironment TDesktop::GameEnvironment(const QString& home) const {
+  QProcessEnvironment environment = Environment();
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+  environment.insert(QStringLiteral("XDG_STATE_HOME"), home + QStringLiteral("/state"));
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+  return environment;
+}
+
 QString TDesktop::XDoTool(const QStringList& arguments) const {
   QProcess process;
   process.setProcessEnvironment(Environment());
@@ -119,6 +123,54 @@ QString TDesktop::WaitForWindow(const QString& name, int timeout_ms) const {
     QThread::msleep(kPollMs);
   }
   return {};
+}
+
+bool TDesktop::WaitForActive(const QString& window_id, int timeout_ms) const {
+  QDeadlineTimer deadline(timeout_ms);
+  while (!deadline.hasExpired()) {
+    if (XDoTool({QStringLiteral("getactivewindow")}) == window_id) return true;
+    QThread::msleep(kPollMs);
+  }
+  return false;
+}
+
+QString TDesktop::OpenMenu() const {
+  const QString ids = XDoTool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                               QStringLiteral("--class"), QStringLiteral("kova100")});
+  for (const QString& id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    QProcess probe;
+    probe.setProcessEnvironment(Environment());
+    probe.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    probe.waitForFinished();
+    if (probe.readAllStandardOutput().contains("Override Redirect State: yes")) return id;
+  }
+  return {};
+}
+
+QString TDesktop::WaitForMenu(int timeout_ms) const {
+  QDeadlineTimer deadline(timeout_ms);
+  while (!deadline.hasExpired()) {
+    if (const QString menu = OpenMenu(); !menu.isEmpty()) return menu;
+    QThread::msleep(kPollMs);
+  }
+  return {};
+}
+
+bool TDesktop::ChooseFromMenu(const QString& window_id, const QString& item_key) const {
+  XDoTool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window_id});
+  XDoTool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("alt+m")});
+  if (WaitForMenu().isEmpty()) return false;
+  XDoTool({QStringLiteral("key"), item_key});
+  return true;
+}
+
+bool TDesktop::LoadThroughMenu(const QString& window_id, const QString& data_file) const {
+  if (!ChooseFromMenu(window_id, QStringLiteral("f"))) return false;
+  const QString dialog = WaitForWindow(kOpenTitle);
+  if (dialog.isEmpty() || !WaitForActive(dialog)) return false;
+  XDoTool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), data_file});
+  XDoTool({QStringLiteral("key"), QStringLiteral("Return")});
+  return true;
 }
 
 QRect TDesktop::WindowGeometry(const QString& window_id) const {

@@ -24,8 +24,8 @@ constexpr int kSettleMs = 5000;
 constexpr int kPollMs = 100;
 constexpr int kFirstStartSide = 240;
 const QString kMainTitle = QStringLiteral("パズル 『KOVA100』 zerorovav");
-const QString kOpenTitle = QStringLiteral("パズルファイルの読み込み");
 const QString kFinishTitle = QStringLiteral("完成おめでとう！");
+const QString kAboutTitle = QStringLiteral("バージョン情報");
 const QByteArray kFinishText = QByteArrayLiteral("よくできました！\nｶﾝｾｲです。");
 
 // A picture whose every pixel differs from its neighbours in a way no turn can hide.
@@ -56,7 +56,6 @@ class EndToEndTest : public QObject {
   void StartGame(const QStringList& arguments = {});
   // Ends the game at once, as a crash or a kill would.
   void KillGame();
-  void LoadThroughMenu();
   // Waits until the screen shows this board; remembers where.
   bool WaitForBoard(const QImage& board);
   QPoint CellCentre(int cell) const;
@@ -65,6 +64,8 @@ class EndToEndTest : public QObject {
   void ExpectBoard(const char* what);
   QString ClipboardText() const;
   qsizetype MainTitleWindows() const;
+  // Whether any cell of this board shows on the screen.
+  bool AnyCellOnScreen(const QImage& board) const;
 
   std::optional<TDesktop> desktop_;
   QTemporaryDir work_;
@@ -115,11 +116,10 @@ void EndToEndTest::MakeSet() {
 }
 
 void EndToEndTest::StartGame(const QStringList& arguments) {
-  config_home_ = work_.filePath(QStringLiteral("config"));
-  QProcessEnvironment environment = desktop_->Environment();
-  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config_home_);
-  environment.insert(QStringLiteral("XDG_STATE_HOME"), work_.filePath(QStringLiteral("state")));
-  game_.setProcessEnvironment(environment);
+  // Every run shares one home, so the later runs find what the earlier left.
+  const QString home = work_.filePath(QStringLiteral("home"));
+  config_home_ = home + QStringLiteral("/config");
+  game_.setProcessEnvironment(desktop_->GameEnvironment(home));
   game_.setProcessChannelMode(QProcess::ForwardedChannels);
   game_.start(QStringLiteral(KOVA100_BINARY), arguments);
   QVERIFY(game_.waitForStarted());
@@ -130,20 +130,6 @@ void EndToEndTest::StartGame(const QStringList& arguments) {
 void EndToEndTest::KillGame() {
   game_.kill();
   QVERIFY(game_.waitForFinished(kSettleMs));
-}
-
-void EndToEndTest::LoadThroughMenu() {
-  desktop_->XDoTool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window_});
-  desktop_->XDoTool(
-      {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("alt+m")});
-  QTest::qWait(300);
-  desktop_->XDoTool({QStringLiteral("key"), QStringLiteral("f")});
-  const QString dialog = desktop_->WaitForWindow(kOpenTitle);
-  QVERIFY2(!dialog.isEmpty(), "the open dialog did not appear");
-  QTest::qWait(300);
-  desktop_->XDoTool(
-      {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), puzzle_path_});
-  desktop_->XDoTool({QStringLiteral("key"), QStringLiteral("Return")});
 }
 
 bool EndToEndTest::WaitForBoard(const QImage& board) {
@@ -201,6 +187,17 @@ QString EndToEndTest::ClipboardText() const {
   return QString::fromUtf8(xclip.readAllStandardOutput());
 }
 
+bool EndToEndTest::AnyCellOnScreen(const QImage& board) const {
+  const QImage screen = desktop_->Screenshot();
+  for (int cell = 1; cell <= kPartsNum * kPartsNum; ++cell) {
+    const QPoint origin((cell - 1) % kPartsNum * kPartsStep, (cell - 1) / kPartsNum * kPartsStep);
+    if (FindOnScreen(screen, board.copy(QRect(origin, QSize(kPartsStep, kPartsStep))))) {
+      return true;
+    }
+  }
+  return false;
+}
+
 qsizetype EndToEndTest::MainTitleWindows() const {
   const QString ids = desktop_->XDoTool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                          QStringLiteral("--name"), kMainTitle});
@@ -208,8 +205,7 @@ qsizetype EndToEndTest::MainTitleWindows() const {
 }
 
 void EndToEndTest::playsAPuzzleFromMenuToSolution() {
-  LoadThroughMenu();
-  if (QTest::currentTestFailed()) return;
+  QVERIFY2(desktop_->LoadThroughMenu(window_, puzzle_path_), "the open dialog did not appear");
   QVERIFY2(WaitForBoard(puzzle_.scrambled), "the board does not show the picture file");
 
   // One turn and one swap, each checked pixel for pixel.
@@ -249,11 +245,7 @@ void EndToEndTest::playsAPuzzleFromMenuToSolution() {
   // Close the dialog with its button, then leave through the menu.
   desktop_->XDoTool({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("space")});
   QTRY_VERIFY_WITH_TIMEOUT(desktop_->WaitForWindow(kFinishTitle, 0).isEmpty(), kSettleMs);
-  desktop_->XDoTool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window_});
-  desktop_->XDoTool(
-      {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("alt+m")});
-  QTest::qWait(300);
-  desktop_->XDoTool({QStringLiteral("key"), QStringLiteral("x")});
+  QVERIFY2(desktop_->ChooseFromMenu(window_, QStringLiteral("x")), "the menu did not open");
   QVERIFY2(game_.waitForFinished(kSettleMs), "the game did not end through the menu");
   QCOMPARE(game_.exitCode(), 0);
 
@@ -317,9 +309,17 @@ void EndToEndTest::continuesWhereTheLastRunEnded() {
   QTRY_COMPARE_WITH_TIMEOUT(MainTitleWindows(), 1, kSettleMs);
   window_ = desktop_->WaitForWindow(kMainTitle);
   QCOMPARE(desktop_->WindowGeometry(window_).width(), kFirstStartSide);
-  QVERIFY2(
-      !FindOnScreen(desktop_->Screenshot(), puzzle_.scrambled.copy(0, 0, kPartsStep, kPartsStep)),
-      "a board shows after a refused continue");
+  // Once the game has answered a later key, anything the continue would have shown is drawn: no
+  // cell of the board kept in the record (one pixel aside) nor of a fresh load may show.
+  desktop_->XDoTool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window_});
+  desktop_->XDoTool(
+      {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("alt+t")});
+  QVERIFY2(!desktop_->WaitForWindow(kAboutTitle).isEmpty(), "the about box did not appear");
+  desktop_->XDoTool({QStringLiteral("key"), QStringLiteral("Return")});
+  QTRY_VERIFY_WITH_TIMEOUT(desktop_->WaitForWindow(kAboutTitle, 0).isEmpty(), kSettleMs);
+  QVERIFY2(!AnyCellOnScreen(RenderScrambled(puzzle_.solved, expected_)),
+           "the refused game's board shows");
+  QVERIFY2(!AnyCellOnScreen(puzzle_.scrambled), "a fresh board shows after a refused continue");
   KillGame();
 }
 

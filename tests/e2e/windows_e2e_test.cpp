@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 #include "core/board.h"
@@ -22,7 +23,6 @@ constexpr int kSettleMs = 5000;
 constexpr int kPollMs = 100;
 constexpr QSize kScreen(1280, 1024);
 const QString kMainTitle = QStringLiteral("パズル 『KOVA100』 zerorovav");
-const QString kOpenTitle = QStringLiteral("パズルファイルの読み込み");
 const QString kAboutTitle = QStringLiteral("バージョン情報");
 const QString kHelpTitle = QStringLiteral("KOVA100 ヘルプ");
 const QString kStartTitle = QStringLiteral("このパズルについて");
@@ -61,13 +61,18 @@ class WindowsEndToEndTest : public QObject {
   TMadePuzzle MakeSet(const QString& name, int parts_num, int parts_step, bool start_text = false);
   void StartGame(const QStringList& arguments, const QByteArray& ini = {},
                  const QString& scale = {});
-  void LoadThroughMenu(const QString& data_file);
   bool WaitForPicture(const QImage& picture, QPoint* origin = nullptr);
   QString Run(const QStringList& xdotool) const { return desktop_->XDoTool(xdotool); }
   bool Visible(const QString& title) const {
     return !Run({"search", "--onlyvisible", "--name", title}).isEmpty();
   }
-  void Drag(QPoint from, QPoint to, const QStringList& while_held);
+  // Presses the left button at from and carries the part to to; runs what the player does
+  // meanwhile and waits until it has taken effect; lets go.
+  void Drag(QPoint from, QPoint to, const QStringList& while_held = {},
+            const std::function<bool()>& taken = {});
+  // A right click on a cell that a wrong swap would not touch, then the board it must give: once
+  // it shows, anything the events before it did is on the screen too.
+  bool TurnShowsNoSwap(const TMadePuzzle& puzzle, QPoint board, int cell, TBoard& expected);
   QString DataFile(const QString& name) const { return work_.filePath(name + ".kod"); }
 
   std::optional<TDesktop> desktop_;
@@ -113,16 +118,14 @@ TMadePuzzle WindowsEndToEndTest::MakeSet(const QString& name, int parts_num, int
 
 void WindowsEndToEndTest::StartGame(const QStringList& arguments, const QByteArray& ini,
                                     const QString& scale) {
-  const QString config =
-      work_.filePath(QStringLiteral("config-%1").arg(QTest::currentTestFunction()));
-  QDir().mkpath(config + "/kova100");
+  const QString home = work_.filePath(QStringLiteral("home-%1").arg(QTest::currentTestFunction()));
+  QDir().mkpath(home + "/config/kova100");
   if (!ini.isEmpty()) {
-    QFile file(config + "/kova100/KOVAE.INI");
+    QFile file(home + "/config/kova100/KOVAE.INI");
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(ini);
   }
-  QProcessEnvironment environment = desktop_->Environment();
-  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+  QProcessEnvironment environment = desktop_->GameEnvironment(home);
   if (!scale.isEmpty()) environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
   game_.setProcessEnvironment(environment);
   game_.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -131,17 +134,6 @@ void WindowsEndToEndTest::StartGame(const QStringList& arguments, const QByteArr
   window_ = desktop_->WaitForWindow(kMainTitle);
   QVERIFY2(!window_.isEmpty(), "the main window did not appear");
   Run({"windowactivate", "--sync", window_});
-}
-
-void WindowsEndToEndTest::LoadThroughMenu(const QString& data_file) {
-  Run({"windowactivate", "--sync", window_});
-  Run({"key", "--clearmodifiers", "alt+m"});
-  QTest::qWait(300);
-  Run({"key", "f"});
-  QVERIFY2(!desktop_->WaitForWindow(kOpenTitle).isEmpty(), "the open dialog did not appear");
-  QTest::qWait(300);
-  Run({"type", "--delay", "10", data_file});
-  Run({"key", "Return"});
 }
 
 bool WindowsEndToEndTest::WaitForPicture(const QImage& picture, QPoint* origin) {
@@ -157,14 +149,25 @@ bool WindowsEndToEndTest::WaitForPicture(const QImage& picture, QPoint* origin) 
   return false;
 }
 
-// Presses the left button at from, carries it to to, runs what the player does meanwhile, lets go.
-void WindowsEndToEndTest::Drag(QPoint from, QPoint to, const QStringList& while_held) {
+void WindowsEndToEndTest::Drag(QPoint from, QPoint to, const QStringList& while_held,
+                               const std::function<bool()>& taken) {
   Run({"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1", "sleep",
        "0.1", "mousemove", QString::number(to.x()), QString::number(to.y()), "sleep", "0.1"});
   if (!while_held.isEmpty()) Run(while_held);
-  QTest::qWait(300);
+  const bool took = !taken || taken();
   Run({"mouseup", "1"});
-  QTest::qWait(200);
+  QVERIFY2(took, "what was done during the drag did not take effect");
+}
+
+bool WindowsEndToEndTest::TurnShowsNoSwap(const TMadePuzzle& puzzle, QPoint board, int cell,
+                                          TBoard& expected) {
+  const int step = expected.parts_step;
+  const QPoint at = board + QPoint((cell - 1) % expected.parts_num * step + step / 2,
+                                   (cell - 1) / expected.parts_num * step + step / 2);
+  Run({"windowactivate", "--sync", window_});
+  Run({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "3"});
+  expected.TurnCell(static_cast<std::int16_t>(cell));
+  return WaitForPicture(RenderScrambled(puzzle.solved, expected));
 }
 
 void WindowsEndToEndTest::menuByKeyDuringADragEndsIt() {
@@ -172,15 +175,17 @@ void WindowsEndToEndTest::menuByKeyDuringADragEndsIt() {
   QPoint board;
   QVERIFY2(WaitForPicture(mid_.scrambled, &board), "the board does not show");
   // Without --clearmodifiers, which would let the held button go first.
-  Drag(board + QPoint(24, 24), board + QPoint(72, 72), {"key", "alt+m"});
+  Drag(board + QPoint(24, 24), board + QPoint(72, 72), {"key", "alt+m"},
+       [&] { return !desktop_->WaitForMenu().isEmpty(); });
   Run({"key", "Escape"});
+  QTRY_VERIFY_WITH_TIMEOUT(desktop_->OpenMenu().isEmpty(), kSettleMs);
   Run({"mousemove", "1000", "900"});
   // No marker, no floating tile, no swap.
-  QVERIFY2(WaitForPicture(mid_.scrambled), "the drag left the board changed");
-  // Play goes on: a drag swaps.
   TBoard expected = mid_.board;
+  QVERIFY2(TurnShowsNoSwap(mid_, board, 16, expected), "the drag left the board changed");
+  // Play goes on: a drag swaps.
   expected.SwapCells(1, 6);
-  Drag(board + QPoint(24, 24), board + QPoint(72, 72), {});
+  Drag(board + QPoint(24, 24), board + QPoint(72, 72));
   QVERIFY2(WaitForPicture(RenderScrambled(mid_.solved, expected)), "a later drag did not swap");
 }
 
@@ -192,9 +197,12 @@ void WindowsEndToEndTest::anotherWindowTakingTheDragEndsIt() {
   const QString help = desktop_->WaitForWindow(kHelpTitle);
   QVERIFY2(!help.isEmpty(), "the help window did not appear");
   Run({"windowactivate", "--sync", window_});
-  Drag(board + QPoint(24, 24), board + QPoint(72, 72), {"windowactivate", help});
+  Drag(board + QPoint(24, 24), board + QPoint(72, 72), {"windowactivate", help},
+       [&] { return desktop_->WaitForActive(help); });
   Run({"mousemove", "1000", "900"});
-  QVERIFY2(WaitForPicture(mid_.scrambled), "a drag whose window lost activation swapped");
+  TBoard expected = mid_.board;
+  QVERIFY2(TurnShowsNoSwap(mid_, board, 16, expected),
+           "a drag whose window lost activation swapped");
 }
 
 void WindowsEndToEndTest::scaleFactorTwoActsOnTheCellUnderEachPixel() {
@@ -233,7 +241,7 @@ void WindowsEndToEndTest::messageDialogOpensOnTheScreen() {
 
 void WindowsEndToEndTest::loadMovesTheWindowToShowTheWholeBoard() {
   StartGame({}, "[Setting]\nLocx=20\nLocy=500\n");
-  LoadThroughMenu(DataFile("big"));
+  QVERIFY2(desktop_->LoadThroughMenu(window_, DataFile("big")), "the open dialog did not appear");
   // All 800 x 800 pixels of the board on the 1024-line screen.
   QVERIFY2(WaitForPicture(big_.scrambled), "the whole board is not on the screen");
 }
@@ -262,7 +270,7 @@ void WindowsEndToEndTest::narrowBoardWrapsTheMenuBar() {
   Run({"key", "Escape"});
   QTRY_VERIFY_WITH_TIMEOUT(!Visible(kHelpTitle), kSettleMs);
   click_line(0);
-  QTest::qWait(500);
+  QVERIFY2(!desktop_->WaitForMenu().isEmpty(), "メニュー on the first line did not open");
   Run({"key", "x"});
   QVERIFY2(game_.waitForFinished(kSettleMs),
            "メニュー on the first line did not open its drop-down");
@@ -277,7 +285,7 @@ void WindowsEndToEndTest::helpStaysUsableWhileTheAboutBoxIsOpen() {
   Run({"key", "--clearmodifiers", "alt+t"});
   QVERIFY2(!desktop_->WaitForWindow(kAboutTitle).isEmpty(), "the about box did not appear");
   Run({"windowactivate", "--sync", help});
-  QTest::qWait(300);
+  QVERIFY(desktop_->WaitForActive(help));
   Run({"key", "Escape"});
   QTRY_VERIFY2_WITH_TIMEOUT(!Visible(kHelpTitle),
                             "Escape did not close the help beside the about box", kSettleMs);
@@ -312,10 +320,7 @@ void WindowsEndToEndTest::errorBoxAndOpenDialogOpenCentredOverTheGame() {
 
   cleanup();
   StartGame({}, "[Setting]\nLocx=400\nLocy=300\n");
-  Run({"windowactivate", "--sync", window_});
-  Run({"key", "--clearmodifiers", "alt+m"});
-  QTest::qWait(300);
-  Run({"key", "f"});
+  QVERIFY2(desktop_->ChooseFromMenu(window_, "f"), "the menu did not open");
   const QString open = desktop_->WaitForWindow(kOpenTitle);
   QVERIFY2(!open.isEmpty(), "the open dialog did not appear");
   const QString open_off = off_centre(open);

@@ -146,6 +146,74 @@ class ContinueTest : public QObject {
     QTRY_COMPARE(closer.captions, std::vector<QString>{kFinishCaption});
   }
 
+  // Taking moves back and doing them again changes the board as any move does: a continue brings
+  // the board back as they left it.
+  void undoAndRedoAreContinued_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::newRow("an undo") << QList<int>{Qt::Key_Z};
+    QTest::newRow("two undos and a redo") << QList<int>{Qt::Key_Z, Qt::Key_Z, Qt::Key_Y};
+  }
+
+  void undoAndRedoAreContinued() {
+    QFETCH(QList<int>, keys);
+    std::vector<TKeptCell> played;
+    {
+      TGame game;
+      QVERIFY(game.Shown());
+      const TModalCloser closer;
+      game.Window().LoadPuzzle(data_file_);
+      TPointer pointer(game.Window());
+      pointer.Click(Qt::RightButton, CellCentre(4));
+      pointer.Press(Qt::LeftButton, CellCentre(1));
+      pointer.Move(CellCentre(3));
+      pointer.Release(Qt::LeftButton, CellCentre(3));
+      const std::vector<TKeptCell> last_move = CellsOf(Board);
+      for (const int key : keys) {
+        QTest::keyClick(game.Window().windowHandle(), static_cast<Qt::Key>(key),
+                        Qt::ControlModifier);
+      }
+      played = CellsOf(Board);
+      QVERIFY(played != last_move);
+      FlushGameState();
+    }
+
+    TGame game;
+    QVERIFY(game.Shown());
+    const TModalCloser closer;
+    game.Window().ContinueLastGame();
+    QVERIFY(reports.empty());
+    QCOMPARE(CellsOf(Board), played);
+    QCOMPARE(BoardPixels(game.Window()), Expected(puzzle_));
+  }
+
+  // A second puzzle loaded in the same run is the one continued, tied to its own files.
+  void theLastOfTwoLoadsIsContinued() {
+    const TMadePuzzle second = ScrambledPuzzle(3, 16);
+    std::vector<TKeptCell> played;
+    {
+      TGame game;
+      QVERIFY(game.Shown());
+      const TModalCloser closer;
+      TPointer pointer(game.Window());
+      game.Window().LoadPuzzle(data_file_);
+      pointer.Click(Qt::RightButton, CellCentre(4));
+      FlushGameState();
+      game.Window().LoadPuzzle(WriteSet(*sets_, QStringLiteral("second"), second));
+      pointer.Click(Qt::RightButton, CellCentre(2));
+      played = CellsOf(Board);
+      FlushGameState();
+    }
+
+    TGame game;
+    QVERIFY(game.Shown());
+    const TModalCloser closer;
+    game.Window().ContinueLastGame();
+    QVERIFY(reports.empty());
+    QCOMPARE(Board.parts_num, 3);
+    QCOMPARE(CellsOf(Board), played);
+    QCOMPARE(BoardPixels(game.Window()), Expected(second));
+  }
+
   // The board depends only on the data and picture files; the event file is read afresh, as a load
   // reads it, and one that is gone or no file does not stop the game.
   void continuesWhateverTheEventFile_data() {
@@ -300,6 +368,8 @@ class ContinueTest : public QObject {
         << 3 << QString::fromUtf8(msg::Text(msg::kLastGameDamaged));
     QTest::newRow("a pixel of the picture changed")
         << 4 << QString::fromUtf8(msg::Text(msg::kLastPuzzleChanged));
+    QTest::newRow("a turn in the data file changed, same size")
+        << 5 << QString::fromUtf8(msg::Text(msg::kLastPuzzleChanged));
     QTest::newRow("the data file gone")
         << 6 << QString::fromUtf8(msg::Text(msg::kLastPuzzleMissing));
     QTest::newRow("the picture file gone")
@@ -339,6 +409,14 @@ class ContinueTest : public QObject {
         QByteArray picture = FileBytes(files.picture_file);
         picture[picture.size() - 1] = static_cast<char>(picture.back() ^ 0x10);
         SetFileBytes(files.picture_file, picture);
+        break;
+      }
+      case 5: {
+        // Cell 1's turn code, one digit for another: only the bytes tell the files apart.
+        QByteArrayList lines = FileBytes(files.data_file).split('\n');
+        QCOMPARE(lines[3], QByteArray("1\r"));
+        lines[3] = "3\r";
+        SetFileBytes(files.data_file, lines.join('\n'));
         break;
       }
       case 6:

@@ -263,6 +263,28 @@ class MouseTest : public QObject {
     QCOMPARE(BoardPixels(window()), puzzle.solved);
   }
 
+  // A drop on its own cell is no move: a solved board runs no finish events for it, and an undo
+  // after it takes back the move before.
+  void dropOnItsOwnCellIsNoMove() {
+    TBoard board = SolvedBoard(3, kStep);
+    board.SwapCells(1, 2);
+    const TMadePuzzle puzzle = PuzzleOf(board);
+    const std::filesystem::path text = WriteText(dir_, "end.txt", "well done");
+    window().LoadPuzzle(WriteSet(dir_, "near", puzzle, {.end_txt = text}));
+    pointer().Press(Qt::LeftButton, CellCentre(1));
+    pointer().Move(CellCentre(2));
+    pointer().Release(Qt::LeftButton, CellCentre(2));
+    QVERIFY(Board.IsSolved());
+    QCOMPARE(closer_->captions.size(), 1u);
+
+    pointer().Press(Qt::LeftButton, CellCentre(5));
+    pointer().Release(Qt::LeftButton, CellCentre(5));
+    QCOMPARE(closer_->captions.size(), 1u);
+    QTest::keyClick(window().windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!Board.IsSolved());
+    QCOMPARE(BoardPixels(window()), puzzle.scrambled);
+  }
+
   void floatingTileFollowsALargerPartSize() {
     pointer().Click(Qt::LeftButton, CellCentre(1));
     const TMadePuzzle larger = ScrambledPuzzle(3, 48);

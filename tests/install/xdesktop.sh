@@ -16,7 +16,9 @@ start_x_desktop() {
   # found by name.
   export LC_ALL=C.UTF-8
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-  openbox >"$x_desktop_dir/openbox.log" 2>&1 &
+  # Its settings and log apart from the user's.
+  HOME=$x_desktop_dir XDG_CONFIG_HOME=$x_desktop_dir XDG_CACHE_HOME=$x_desktop_dir \
+    openbox >"$x_desktop_dir/openbox.log" 2>&1 &
   window_manager_pid=$!
   for i in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0

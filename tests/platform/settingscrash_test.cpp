@@ -181,8 +181,15 @@ class SettingsCrashTest : public QObject {
 
   // Killed at random moments while writing round after round, the file is always one whole file
   // of keys that were written whole, and at most the one temporary file of the last kill is left.
+  // The kills must have landed both inside writes and before any key was replaced, or the test
+  // proved nothing: they go on until enough of each came, the window of delays widening while
+  // none lands inside a write and narrowing while none comes first, as a loaded machine shifts
+  // both.
   void killedAtRandomTheFileIsAlwaysWhole() {
     constexpr int kKills = 200;
+    constexpr int kMaxKills = 2000;
+    constexpr int kEnoughOfEach = 20;
+    constexpr int kBatch = 50;
     constexpr int kTimedRounds = 20;
     constexpr int kWindowRounds = 4;
     QElapsedTimer timer;
@@ -191,36 +198,63 @@ class SettingsCrashTest : public QObject {
     const qint64 round_us = std::max<qint64>(1, timer.nsecsElapsed() / 1000 / kTimedRounds);
 
     std::mt19937 random(1);
-    std::uniform_int_distribution<qint64> delay_us(0, kWindowRounds * round_us);
+    qint64 window_us = kWindowRounds * round_us;
     int old = kOld;
-    int kills_leaving_temp = 0;
-    int kills_before_any_write = 0;
-    for (int kill = 0; kill < kKills; ++kill) {
+    int kills = 0;
+    int inside_write = 0;
+    int before_any_write = 0;
+    int batch_inside = 0;
+    int batch_before = 0;
+    while (kills < kMaxKills &&
+           (kills < kKills || inside_write < kEnoughOfEach || before_any_write < kEnoughOfEach)) {
       WriteRound(old);
+      const qint64 delay = std::uniform_int_distribution<qint64>(0, window_us)(random);
       const pid_t child = ::fork();
       if (child == 0) {
         for (int round = old + 1;; ++round) WriteRound(round);
       }
       QVERIFY(child > 0);
-      std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
+      std::this_thread::sleep_for(std::chrono::microseconds(delay));
       ::kill(child, SIGKILL);
       ::waitpid(child, nullptr, 0);
+      ++kills;
 
       const std::optional<TRounds> rounds = RoundsIn(Settings.FileName);
-      QVERIFY2(rounds && Reachable(*rounds, old), qPrintable(QString("kill %1").arg(kill)));
+      QVERIFY2(rounds && Reachable(*rounds, old), qPrintable(QString("kill %1").arg(kills)));
       const QStringList strays = Strays(folder_->path());
       QVERIFY2(strays.size() <= 1, qPrintable(strays.join(' ')));
-      kills_leaving_temp += static_cast<int>(strays.size());
-      if (*rounds == TRounds{old, old, old, old}) ++kills_before_any_write;
+      if (!strays.isEmpty()) {
+        ++inside_write;
+        ++batch_inside;
+      }
+      if (*rounds == TRounds{old, old, old, old}) {
+        ++before_any_write;
+        ++batch_before;
+      }
       old = rounds->locx + 1;
+      if (kills % kBatch == 0) {
+        if (batch_inside == 0) {
+          window_us *= 2;
+        } else if (batch_before == 0) {
+          window_us = std::max<qint64>(1, window_us / 2);
+        }
+        batch_inside = batch_before = 0;
+      }
     }
     WriteRound(old);
     QCOMPARE(Strays(folder_->path()), QStringList());
-    qInfo(
-        "%d kills at up to %lld us, a round of writes taking %lld us: %d left a temporary file, "
-        "%d came before any key was replaced",
-        kKills, static_cast<long long>(kWindowRounds * round_us), static_cast<long long>(round_us),
-        kills_leaving_temp, kills_before_any_write);
+    const QString evidence =
+        QString(
+            "%1 kills at up to %2 us, a round of writes taking %3 us: %4 left a temporary "
+            "file, %5 came before any key was replaced")
+            .arg(kills)
+            .arg(window_us)
+            .arg(round_us)
+            .arg(inside_write)
+            .arg(before_any_write);
+    qInfo().noquote() << evidence;
+    QVERIFY2(inside_write >= kEnoughOfEach, qPrintable(evidence));
+    QVERIFY2(before_any_write >= kEnoughOfEach, qPrintable(evidence));
   }
 
  private:

@@ -145,6 +145,9 @@ class SoundPlaybackTest : public QObject {
  private Q_SLOTS:
   void init() {
     if (!Run(QStringLiteral("pactl"), {QStringLiteral("info")})) {
+      if (qEnvironmentVariableIsSet("KOVA_NEED_SOUND")) {
+        QFAIL("no PulseAudio server answers, and KOVA_NEED_SOUND asks for one");
+      }
       QSKIP("no PulseAudio server answers");
     }
   }
