@@ -6,7 +6,7 @@ caller_dir=$PWD
 cd "$(dirname "$(readlink -f "$0")")"
 
 # What a player needs to build and run the game.
-PLAY_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
+PLAY_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libpulse-dev
   libsndfile1-dev fonts-noto-cjk)
 # What the test suite and the benchmarks need besides: their libraries, a display, a window
 # manager, pointer control, a sound server, tools to look at pictures, sound, the install tree
