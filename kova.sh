@@ -203,6 +203,7 @@ case "${1:-}" in
   bench)
     install_packages "${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
     build default build
+    start_sound_server
     # Each benchmark ends with its figures against their targets; the whole table closes the run.
     log=$(mktemp /tmp/kova-bench.XXXXXX)
     for b in build/bench/*_bench; do QT_QPA_PLATFORM=offscreen "$b" | tee -a "$log"; done
