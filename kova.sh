@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs KOVA100: ./kova.sh play [puzzle.kod] | test | bench | fuzz [seconds]
+# Sets up, builds and runs KOVA100:
+# ./kova.sh play [puzzle.kod] | test | bench | fuzz [seconds] | package | screenshots
 set -euo pipefail
 # Paths the player gives are meant from the folder the script was started in.
 caller_dir=$PWD
 cd "$(dirname "$(readlink -f "$0")")"
 
-# What a player needs to build and run the game.
-PLAY_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libpulse-dev
-  libsndfile1-dev fonts-noto-cjk)
+# What a player needs to build and run the game; Qt's Wayland platform for Wayland-only sessions.
+PLAY_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-wayland
+  libpulse-dev libsndfile1-dev fonts-noto-cjk)
 # What the test suite and the benchmarks need besides: their libraries, a display, a window
 # manager, pointer control, a sound server, tools to look at pictures, sound, the install tree
-# and the manual pages, and the formatter the sources are checked with.
+# and the manual pages, a headless Wayland compositor, and the formatter the sources are checked
+# with.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox xdotool xclip x11-utils
   pulseaudio pulseaudio-utils sox imagemagick librsvg2-bin desktop-file-utils libxml2-utils
-  shared-mime-info appstream file binutils man-db clang-format)
+  shared-mime-info appstream file binutils man-db weston clang-format)
+# What building and checking the Debian package needs besides: dpkg-shlibdeps, dpkg-buildflags
+# and lintian.
+PACKAGE_PACKAGES=(dpkg-dev lintian)
 # What the sanitizer builds and the fuzz runs need besides: clang with libFuzzer, and a symbolizer
 # for readable reports.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm)
@@ -138,6 +143,20 @@ normal_tests() {
   QT_QPA_PLATFORM=offscreen ctest --preset default -j "$(nproc)"
 }
 
+# The Debian package of the player build in Debian's games layout, built with all of Debian's
+# hardening flags and checked with lintian; it ends in build-package/.
+package_deb() {
+  if [ ! -f build-package/CMakeCache.txt ]; then
+    local flags=(env DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get)
+    CXXFLAGS="$("${flags[@]}" CXXFLAGS) $("${flags[@]}" CPPFLAGS)" \
+      LDFLAGS="$("${flags[@]}" LDFLAGS)" cmake --preset package
+  fi
+  cmake --build --preset package -j "$(nproc)"
+  rm -f build-package/*.deb
+  cpack --preset package
+  bash tests/install/check_package.sh build-package/kova100_*.deb
+}
+
 # run_stage NAME COMMAND...: runs one stage of the test command to its end, whatever it meets, and
 # keeps its result for the summary.
 stage_names=()
@@ -188,10 +207,12 @@ case "${1:-}" in
     exec build-play/kova100 "${arguments[@]}"
     ;;
   test)
-    install_packages "${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+    install_packages "${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" \
+      "${PACKAGE_PACKAGES[@]}"
     start_sound_server
     run_stage format format_check
     run_stage tests normal_tests
+    run_stage package package_deb
     run_stage asan asan_tests
     run_stage fuzz fuzz_all 60
     stage_summary
@@ -212,8 +233,17 @@ case "${1:-}" in
     grep -E ': (PASS|MISS)$' "$log" || true
     rm -f "$log"
     ;;
+  package)
+    install_packages "${PLAY_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+    package_deb
+    ;;
+  screenshots)
+    install_packages "${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    build player build-play
+    bash docs/screenshots.sh build-play/kova100 docs
+    ;;
   *)
-    echo "usage: $0 play [puzzle.kod] | test | bench | fuzz [seconds]" >&2
+    echo "usage: $0 play [puzzle.kod] | test | bench | fuzz [seconds] | package | screenshots" >&2
     exit 2
     ;;
 esac

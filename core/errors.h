@@ -1,21 +1,31 @@
-// Typed failures, each carrying the message the player sees (UTF-8, without the closing "。").
+// Typed failures, each carrying the message the player sees: an id of the catalogue and its
+// arguments.
 #pragma once
 
 #include <stdexcept>
-#include <string>
+#include <utility>
+
+#include "core/messages.h"
 
 namespace kova {
 
 class EKovaError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  // what() gives the catalogue's text too, for a handler that knows no ids.
+  explicit EKovaError(msg::TMessage message)
+      : std::runtime_error(msg::Text(message)), message_(std::move(message)) {}
+  // What the one who shows the failure chooses its text from.
+  const msg::TMessage& Message() const { return message_; }
+
+ private:
+  msg::TMessage message_;
 };
 
 // A data or event file that cannot be opened or read.
 class EInOutError : public EKovaError {
  public:
-  EInOutError(const std::string& message, int error_code)
-      : EKovaError(message), error_code_(error_code) {}
+  EInOutError(msg::TMessage message, int error_code)
+      : EKovaError(std::move(message)), error_code_(error_code) {}
   int ErrorCode() const { return error_code_; }
 
  private:

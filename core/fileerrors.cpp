@@ -17,7 +17,7 @@ bool FolderIsMissing(const std::filesystem::path& path) {
   return !std::filesystem::is_directory(folder, ignored);
 }
 
-std::string MessageFor(int error_code, const std::filesystem::path& path) {
+msg::TMessage MessageFor(int error_code, const std::filesystem::path& path) {
   switch (error_code) {
     case ENOENT:
       return FolderIsMissing(path) ? msg::kInvalidFileName : msg::kFileNotFound;

@@ -44,11 +44,17 @@ class TReader {
     return true;
   }
 
+  // Only as the writer spells a number: no leading zero and no "-0", so the text read is the
+  // text written.
   template <typename Int>
   std::optional<Int> Number() {
     Int value{};
     const auto [end, error] = std::from_chars(rest_.data(), rest_.data() + rest_.size(), value);
     if (error != std::errc() || end == rest_.data()) return std::nullopt;
+    std::string_view digits = rest_.substr(0, static_cast<std::size_t>(end - rest_.data()));
+    const bool negative = digits.starts_with('-');
+    if (negative) digits.remove_prefix(1);
+    if (digits.starts_with('0') && (digits.size() > 1 || negative)) return std::nullopt;
     rest_.remove_prefix(static_cast<std::size_t>(end - rest_.data()));
     return value;
   }
@@ -121,7 +127,11 @@ std::string FormatGameState(const TGameState& state) {
     text += " " + std::to_string(cell.part_no) + "," + std::to_string(cell.part_dir);
   }
   text += "\n";
-  return text + std::string(kCheckKey) + Checksum(text) + "\n";
+  return SealGameState(text);
+}
+
+std::string SealGameState(std::string_view body) {
+  return std::string(body) + std::string(kCheckKey) + Checksum(body) + "\n";
 }
 
 std::optional<TGameState> ParseGameState(std::string_view bytes) {
@@ -135,6 +145,11 @@ std::optional<TGameState> ParseGameState(std::string_view bytes) {
   auto state = ReadBody(in);
   if (!state || !in.AtEnd()) return std::nullopt;
   return state;
+}
+
+bool StateFitsBoard(const TGameState& state, const TBoard& board) {
+  return state.parts_num == board.parts_num && state.parts_step == board.parts_step &&
+         static_cast<int>(state.cells.size()) == board.parts_total;
 }
 
 }  // namespace kova

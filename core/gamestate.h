@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/board.h"
+
 namespace kova {
 
 // One cell as the state file keeps it.
@@ -30,7 +32,12 @@ struct TGameState {
 
 // The state file's bytes: a text of a few lines ending in a checksum of everything before it.
 std::string FormatGameState(const TGameState& state);
-// The state the bytes hold, or nothing when they are damaged in any way.
+// The body of a state file, its checksum line added: what FormatGameState ends with.
+std::string SealGameState(std::string_view body);
+// The state the bytes hold, or nothing when they are damaged in any way. What it gives is what
+// FormatGameState writes for exactly these bytes, and a board a load accepts.
 std::optional<TGameState> ParseGameState(std::string_view bytes);
+// Whether the state's cells are of this board: a set loaded for it must have its size.
+bool StateFitsBoard(const TGameState& state, const TBoard& board);
 
 }  // namespace kova

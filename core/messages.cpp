@@ -1,7 +1,8 @@
-// The messages that carry a value.
+// Messages put together: the arguments in their text's placeholders.
 #include "core/messages.h"
 
-#include <string_view>
+#include <cstddef>
+#include <optional>
 
 #include "core/cp932.h"
 
@@ -9,29 +10,60 @@ namespace kova::msg {
 
 namespace {
 
-constexpr std::string_view kIoErrorPattern = "I/O エラー (%d)";
-constexpr std::string_view kNotAnIntegerPattern = "'%s' は整数ではありません";
-constexpr std::string_view kCannotOpenPattern = "ファイル %s は開けません";
+constexpr std::size_t kDecimalBase = 10;
 
-// Each pattern holds exactly one two-byte placeholder such as "%s".
-constexpr std::size_t kPlaceholderLength = 2;
+bool IsConversion(char c) { return c == 's' || c == 'd'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string Fill(std::string_view pattern, std::string_view value) {
-  const auto at = pattern.find('%');
-  std::string text(pattern.substr(0, at));
-  text += value;
-  text += pattern.substr(at + kPlaceholderLength);
-  return text;
+struct TPlaceholder {
+  std::size_t length;
+  // 0-based; nullopt for the next argument in order.
+  std::optional<std::size_t> position;
+};
+
+// The placeholder that begins at text[at], which holds "%".
+std::optional<TPlaceholder> PlaceholderAt(std::string_view text, std::size_t at) {
+  std::size_t end = at + 1;
+  if (end < text.size() && IsConversion(text[end])) return TPlaceholder{2, std::nullopt};
+  std::size_t number = 0;
+  for (; end < text.size() && IsDigit(text[end]); ++end)
+    number = number * kDecimalBase + static_cast<std::size_t>(text[end] - '0');
+  const bool positional =
+      number > 0 && end + 1 < text.size() && text[end] == '$' && IsConversion(text[end + 1]);
+  if (!positional) return std::nullopt;
+  return TPlaceholder{end + 2 - at, number - 1};
 }
 
 }  // namespace
 
-std::string IoError(int error_code) { return Fill(kIoErrorPattern, std::to_string(error_code)); }
+std::string Text(const TMessage& message) { return FillIn(Text(message.id), message.args); }
 
-std::string NotAnInteger(const std::string& cp932_line) {
-  return Fill(kNotAnIntegerPattern, Cp932ToUtf8(cp932_line));
+std::string FillIn(std::string_view text, const std::vector<std::string>& args) {
+  std::string filled;
+  std::size_t next_argument = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto placeholder = text[at] == '%' ? PlaceholderAt(text, at) : std::nullopt;
+    if (!placeholder) {
+      filled += text[at++];
+      continue;
+    }
+    const std::size_t argument = placeholder->position.value_or(next_argument++);
+    if (argument < args.size()) {
+      filled += args[argument];
+    } else {
+      filled += text.substr(at, placeholder->length);
+    }
+    at += placeholder->length;
+  }
+  return filled;
 }
 
-std::string CannotOpen(const std::string& utf8_name) { return Fill(kCannotOpenPattern, utf8_name); }
+TMessage IoError(int error_code) { return {kIoError, {std::to_string(error_code)}}; }
+
+TMessage NotAnInteger(const std::string& cp932_line) {
+  return {kNotAnInteger, {Cp932ToUtf8(cp932_line)}};
+}
+
+TMessage CannotOpen(const std::string& utf8_name) { return {kCannotOpen, {utf8_name}}; }
 
 }  // namespace kova::msg

@@ -1,44 +1,201 @@
-// Every message the player can see, in UTF-8 and without the closing "。", each written once here.
+// The catalogue of every text the game and the maker show a player, each named by an id.
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace kova::msg {
 
-// File errors of the data and event files.
-inline constexpr char kFileNotFound[] = "ファイルが見つかりません";
-inline constexpr char kInvalidFileName[] = "不正なファイル名です";
-inline constexpr char kTooManyOpenFiles[] = "オープンしたファイルが多すぎます";
-inline constexpr char kFileAccessDenied[] = "ファイルへのアクセスが拒否されました";
-// Kept for completeness: a Linux path has no drive to be missing.
-inline constexpr char kInvalidDrive[] = "無効なドライブです";
+// The texts themselves are in core/messagetexts.cpp, the one file a translation replaces. They
+// are UTF-8; messages come without the closing "。", which the reporter adds. A text with "%s" or
+// "%d" takes its message's arguments in order; "%1$s" takes the first, for a translation that
+// puts them in another order.
+enum class TTextId {
+  // File errors of the data and event files.
+  kFileNotFound,
+  kInvalidFileName,
+  kTooManyOpenFiles,
+  kFileAccessDenied,
+  // Kept for completeness: a Linux path has no drive to be missing.
+  kInvalidDrive,
+  // "I/O エラー (%d)" for any other file error; the argument is the system's error number.
+  kIoError,
+  // A line of the data file that is not an integer; the argument is the line.
+  kNotAnInteger,
+  // A bitmap, memo or sound file that cannot be opened; the argument is its name.
+  kCannotOpen,
 
-// The picture file.
-inline constexpr char kInvalidBitmap[] = "ビットマップイメージが不正です";
-// A memo text file.
-inline constexpr char kLineTooLong[] = "行が長すぎます";
-// The media player.
-inline constexpr char kNoMciDevice[] = "MCI デバイスがありません";
-inline constexpr char kUnknownError[] = "原因不明のエラー";
-// A sound that can be read but not played, and a player with nowhere to play.
-inline constexpr char kCannotPlaySound[] = "このファイルは再生できません";
-inline constexpr char kNoSoundOutput[] = "サウンド出力デバイスがありません";
-// A data file whose board cannot be played.
-inline constexpr char kBoardRefused[] = "パズルの大きさが不正です";
+  // The picture file.
+  kInvalidBitmap,
+  // A memo text file.
+  kLineTooLong,
+  // The media player.
+  kNoMciDevice,
+  kUnknownError,
+  // A sound that can be read but not played, and a player with nowhere to play.
+  kCannotPlaySound,
+  kNoSoundOutput,
+  // A data file whose board cannot be played.
+  kBoardRefused,
+  // Memory that ran out, in the platform's words.
+  kOutOfMemory,
+  // What every report ends with.
+  kSentenceEnd,
 
-// Continuing the last game: no state kept, a damaged state, its puzzle set gone or changed.
-inline constexpr char kNoLastGame[] = "続きから遊べるゲームの記録がありません";
-inline constexpr char kLastGameDamaged[] = "前回のゲームの記録が壊れているため、続きから遊べません";
-inline constexpr char kLastPuzzleMissing[] =
-    "前回のパズルのファイルが見つからないため、続きから遊べません";
-inline constexpr char kLastPuzzleChanged[] =
-    "前回のパズルのファイルが変更されているため、続きから遊べません";
+  // Continuing the last game: no state kept, a damaged state, its puzzle set gone or changed.
+  kNoLastGame,
+  kLastGameDamaged,
+  kLastPuzzleMissing,
+  kLastPuzzleChanged,
+  // Told once per run when the game in progress cannot be written down; play goes on.
+  kGameNotKept,
 
-// "I/O エラー (n)" for any other file error; n is the system's error number.
-std::string IoError(int error_code);
-// "'line' は整数ではありません"; the line is given as read (CP932 bytes) and decoded here.
-std::string NotAnInteger(const std::string& cp932_line);
-// "ファイル name は開けません" for a bitmap or memo file that cannot be opened.
-std::string CannotOpen(const std::string& utf8_name);
+  // The main window, its menu and its open dialog; the application's title is also every
+  // report's caption.
+  kApplicationTitle,
+  kMenuCaption,
+  kOpenCaption,
+  kExitCaption,
+  kAboutCaption,
+  kHelpCaption,
+  kOpenTitle,
+  kOpenFilter,
+
+  // The message dialog: its captions and button at the start and at the finish.
+  kStartCaption,
+  kStartButtonText,
+  kFinishCaption,
+  // The OK button of the finish dialog and of the about box.
+  kOkButtonText,
+
+  // The about box.
+  kAboutBoxCaption,
+  kProductName,
+  kVersion,
+  kCopyright,
+  kComments,
+  kLicence,
+
+  // The help window.
+  kHelpWindowCaption,
+
+  // The game's command line: what --help says of it, its puzzle argument, --sample and --continue.
+  kGameDescription,
+  kPuzzleArgumentHelp,
+  kPuzzleArgumentSyntax,
+  kSampleOptionHelp,
+  kContinueOptionHelp,
+
+  // kova100-make: a failure as it ends the command (the program, the message), and the hint after
+  // one in the arguments (the program).
+  kMakeFailure,
+  kMakeTryHelp,
+
+  // The arguments. The parser's own complaint comes in its words.
+  kMakeParserError,
+  kMakeNotANumber,
+  kMakeDryRunAlone,
+  kMakeNoPicture,
+  kMakeOnePicture,
+  kMakeNoOutput,
+  kMakeFixNamesAlone,
+
+  // The limits (the least, the most, the value given) and the picture.
+  kMakePartsNumRange,
+  kMakePartsStepRange,
+  kMakeEmptyPicture,
+  kMakeNoSuchPicture,
+  kMakeUnreadablePicture,
+
+  // The files the maker reads and writes.
+  kMakeNoSuchFile,
+  kMakeNotARegularFile,
+  kMakeCannotOpenFile,
+  kMakeCannotReadFile,
+  kMakeCannotWriteFile,
+
+  // The event files: a text's line (its number, the file), a name, a sound.
+  kMakeTextLineNotCp932,
+  kMakeTextLineTooLong,
+  kMakeEventNameRefused,
+  kMakeEventNameTooLong,
+  kMakeTextIsItsCopy,
+  kMakeEventCopiesClash,
+  kMakeSoundUnplayable,
+
+  // The set, written all or nothing: the path and the system's reason.
+  kMakeSetExists,
+  kMakeSetFileExists,
+  kSetNotWritten,
+  kSetNotPlaced,
+  kOldSetFileLeft,
+  kSetFolderNotFlushed,
+  kSetFolderNotMade,
+
+  // What a set made says: its data file, the parts per side, the part size, the seed.
+  kMakeSetMade,
+
+  // --fix-names: each name (its old name, its new one, the system's reason), and the folder.
+  kNameRenamed,
+  kNameWouldRename,
+  kNameTaken,
+  kNameNotRenamed,
+  kNameUndecodable,
+  kNoCp932Names,
+  kFolderUnreadable,
+
+  // --fix-names and the links among the renamed files: link, its target, the reason.
+  kLinkRelinked,
+  kLinkWouldRelink,
+  kLinkNotRelinked,
+  kLinkLeftDangling,
+
+  // --help: what the maker does, its picture argument, then each option; the sizes' texts take
+  // their default twice.
+  kMakeDescription,
+  kMakePictureArgument,
+  kMakePartsOption,
+  kMakeSizeOption,
+  kMakeSeedOption,
+  kMakeOutputOption,
+  kMakeStartSoundOption,
+  kMakeStartTextOption,
+  kMakeEndSoundOption,
+  kMakeEndTextOption,
+  kMakeForceOption,
+  kMakeFixNamesOption,
+  kMakeDryRunOption,
+
+  // The bundled samples' maker: a chime it cannot write (its path, the reason).
+  kSampleSoundNotWritten,
+};
+using enum TTextId;
+
+// A message to show: a text of the catalogue and its arguments (UTF-8).
+struct TMessage {
+  // An id alone is a message without arguments.
+  TMessage(TTextId text_id) : id(text_id) {}
+  TMessage(TTextId text_id, std::vector<std::string> text_args)
+      : id(text_id), args(std::move(text_args)) {}
+  bool operator==(const TMessage&) const = default;
+
+  TTextId id;
+  std::vector<std::string> args;
+};
+
+// The text of an id, placeholders and all.
+std::string_view Text(TTextId id);
+// The text of a message with its arguments in place.
+std::string Text(const TMessage& message);
+// The arguments put in the placeholders of a text; a placeholder without one stays as it is.
+std::string FillIn(std::string_view text, const std::vector<std::string>& args);
+
+// The messages that carry a value.
+TMessage IoError(int error_code);
+// The line is given as read (CP932 bytes) and decoded here.
+TMessage NotAnInteger(const std::string& cp932_line);
+TMessage CannotOpen(const std::string& utf8_name);
 
 }  // namespace kova::msg

@@ -7,7 +7,7 @@ namespace kova {
 
 TMoveHistory MoveHistory;
 
-TCellStates StatesOf(const TBoard& board, std::initializer_list<int16_t> cells) {
+TCellStates StatesOf(const TBoard& board, std::span<const int16_t> cells) {
   TCellStates states;
   states.reserve(cells.size());
   for (const int16_t cell : cells)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/board.h"
@@ -21,7 +22,10 @@ struct TCellState {
 using TCellStates = std::vector<TCellState>;
 
 // What these cells of the board hold now.
-TCellStates StatesOf(const TBoard& board, std::initializer_list<int16_t> cells);
+TCellStates StatesOf(const TBoard& board, std::span<const int16_t> cells);
+inline TCellStates StatesOf(const TBoard& board, std::initializer_list<int16_t> cells) {
+  return StatesOf(board, std::span(cells.begin(), cells.size()));
+}
 // Gives each named cell exactly the values noted, whatever the turn rule would make of them.
 void PutStates(TBoard& board, const TCellStates& states);
 

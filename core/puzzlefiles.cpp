@@ -1,9 +1,13 @@
-// Reads a puzzle set's data and event files line by line, storing as it goes.
+// Reads a puzzle set's data and event files line by line, storing as it goes, and writes them.
 #include "core/puzzlefiles.h"
+
+#include <stdexcept>
+#include <string_view>
 
 #include "core/errors.h"
 #include "core/intconv.h"
 #include "core/messages.h"
+#include "core/setwriting.h"
 #include "core/textlines.h"
 
 namespace kova {
@@ -15,6 +19,7 @@ constexpr int kMinPartsNum = 1;
 constexpr int kMaxPartsNum = 10;
 constexpr int kMinPartsStep = 1;
 constexpr char kNoEventMark = '*';
+constexpr std::string_view kLineEnd = "\r\n";
 
 int16_t ReadNumber(TextLineReader& lines) { return StrToInt16(lines.ReadLine()); }
 
@@ -29,6 +34,15 @@ std::string ReadEventName(TextLineReader& lines) {
   std::string line = lines.ReadLine();
   if (!line.empty() && line.front() == kNoEventMark) line.clear();
   return line;
+}
+
+void AddLine(std::string& text, std::string_view line) {
+  text += line;
+  text += kLineEnd;
+}
+
+void WriteTextFile(const std::filesystem::path& path, std::string text) {
+  WriteFilesAllOrNothing(path.parent_path(), {{path.filename(), std::move(text)}});
 }
 
 }  // namespace
@@ -50,6 +64,37 @@ void ReadEventFile(const std::filesystem::path& path, TEventNames& names) {
   for (std::string* name : {&names.start_wav, &names.start_txt, &names.end_wav, &names.end_txt}) {
     *name = ReadEventName(lines);
   }
+}
+
+std::string DataFileText(const TBoard& board) {
+  if (board.parts_total < 0 || board.parts_total > kBoardEntries) {
+    throw std::invalid_argument("the board has more cells than entries");
+  }
+  std::string text;
+  AddLine(text, std::to_string(board.parts_num));
+  AddLine(text, std::to_string(board.parts_step));
+  for (int k = 1; k <= board.parts_total; ++k) {
+    AddLine(text, std::to_string(board.part_no[k]));
+    AddLine(text, std::to_string(board.part_dir[k]));
+  }
+  return text;
+}
+
+std::string EventFileText(const TEventNames& names) {
+  std::string text;
+  for (const std::string* name :
+       {&names.start_wav, &names.start_txt, &names.end_wav, &names.end_txt}) {
+    AddLine(text, name->empty() ? std::string_view(&kNoEventMark, 1) : std::string_view(*name));
+  }
+  return text;
+}
+
+void WriteDataFile(const TBoard& board, const std::filesystem::path& path) {
+  WriteTextFile(path, DataFileText(board));
+}
+
+void WriteEventFile(const TEventNames& names, const std::filesystem::path& path) {
+  WriteTextFile(path, EventFileText(names));
 }
 
 }  // namespace kova

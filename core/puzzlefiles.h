@@ -1,7 +1,8 @@
-// The readers of a puzzle set's data file (.kod) and event file (.koi).
+// The readers and writers of a puzzle set's data file (.kod) and event file (.koi).
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "core/board.h"
 #include "core/eventnames.h"
@@ -17,5 +18,16 @@ void ReadDataFile(const std::filesystem::path& path, TBoard& board);
 // Fills the four names from the first four lines; a line starting with "*" means no event.
 // Raises EInOutError; names read before a failure stay.
 void ReadEventFile(const std::filesystem::path& path, TEventNames& names);
+
+// N, S, then each cell's part number and turn code, one decimal number a line, CR LF after each.
+// Raises std::invalid_argument when parts_total is negative or above the board's entries.
+std::string DataFileText(const TBoard& board);
+
+// The four names (CP932) in order, an empty one as "*", CR LF after each.
+std::string EventFileText(const TEventNames& names);
+
+// Each replaces the file whole or leaves it as it was; raises EFolderWriteError.
+void WriteDataFile(const TBoard& board, const std::filesystem::path& path);
+void WriteEventFile(const TEventNames& names, const std::filesystem::path& path);
 
 }  // namespace kova

@@ -79,13 +79,17 @@ void AppendUtf8(std::string& bytes, char32_t code) {
 
 }  // namespace
 
-bool IsUtf8(std::string_view bytes) {
+bool IsUtf8(std::string_view bytes) { return Utf8Characters(bytes).has_value(); }
+
+std::optional<std::u32string> Utf8Characters(std::string_view bytes) {
+  std::u32string characters;
   for (std::size_t at = 0; at < bytes.size();) {
     const auto decoded = DecodeAt(bytes, at);
-    if (!decoded) return false;
+    if (!decoded) return std::nullopt;
+    characters += decoded->code;
     at += decoded->length;
   }
-  return true;
+  return characters;
 }
 
 std::u16string ArgumentText(std::string_view bytes) {

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "forms/screenfit.h"
+#include "platform/screenfit.h"
 
 namespace kova {
 

@@ -8,9 +8,12 @@
 #include <string>
 
 #include "core/board.h"
+#include "core/errors.h"
 #include "core/gamestate.h"
-#include "forms/kovam.h"
+#include "core/messages.h"
+#include "core/puzzleset.h"
 #include "platform/latestjob.h"
+#include "platform/reporter.h"
 #include "platform/statefile.h"
 
 namespace kova {
@@ -25,6 +28,8 @@ struct TDigestCache {
 
 struct TKeeper {
   bool keeping = false;
+  // Whether the player was told this run that the state cannot be written.
+  bool told_not_kept = false;
   // Counts the loads, so a set loaded again is digested again: its bytes may have changed.
   std::uint64_t load = 0;
   std::filesystem::path data_file;
@@ -47,22 +52,37 @@ TGameState CurrentState() {
   return state;
 }
 
-// The digest reads the whole set once per load, on the writer's thread, off the load's path.
+// On the main thread: play goes on, and the player hears of it once.
+void TellNotKept() {
+  if (keeper.told_not_kept) return;
+  keeper.told_not_kept = true;
+  ReportException(EGameStateError(msg::kGameNotKept));
+}
+
+// The digest reads the set once per load, on the writer's thread, off the load's path. A state
+// that cannot be written leaves the last one in place.
 void WriteState(TGameState& state, std::uint64_t load, const std::filesystem::path& state_file,
                 TDigestCache& cache) {
   if (cache.load != load) {
-    const TSetFiles files = SetFilesOf(state.data_file);
-    cache.digest = FilesDigest({files.data_file, files.event_file, files.picture_file});
+    cache.digest = PlayedSetDigest(state.data_file);
     cache.load = load;
   }
   state.files_digest = cache.digest;
-  // A state that cannot be written leaves the last one in place; play goes on.
-  static_cast<void>(WriteStateFile(state_file, FormatGameState(state)));
+  if (WriteStateFile(state_file, FormatGameState(state))) return;
+  if (QCoreApplication* app = QCoreApplication::instance()) {
+    QMetaObject::invokeMethod(app, &TellNotKept, Qt::QueuedConnection);
+  }
 }
 
 }  // namespace
 
+std::string PlayedSetDigest(const std::filesystem::path& data_file) {
+  const TSetFiles files = SetFilesOf(data_file);
+  return FilesDigest({files.data_file, files.picture_file});
+}
+
 void KeepGameState() {
+  keeper.told_not_kept = false;
   if (keeper.keeping) return;
   keeper.keeping = true;
   keeper.writer = std::make_unique<TLatestJob>();

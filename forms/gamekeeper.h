@@ -2,10 +2,12 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace kova {
 
-// Turns the keeping on for this run (the game does at start); until then nothing is written.
+// Turns the keeping on for this run (the game does at start); until then nothing is written. A
+// state that cannot be written is told to the player once from here on.
 void KeepGameState();
 // After every successful load: from now on the state file follows this puzzle.
 void GameStateLoaded(const std::filesystem::path& data_file);
@@ -14,5 +16,8 @@ void GameStateLoaded(const std::filesystem::path& data_file);
 void GameStateChanged();
 // Returns once the last state handed over is on disk; the program's end calls it too.
 void FlushGameState();
+// What ties a state to its puzzle set: the board and the picture depend on the data and picture
+// files' bytes alone, so the event file, read afresh by every load, is not part of it.
+std::string PlayedSetDigest(const std::filesystem::path& data_file);
 
 }  // namespace kova

@@ -3,6 +3,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace kova {
 
@@ -18,18 +19,23 @@ TKeyCursor::TKeyCursor(QWidget* parent) : QWidget(parent) {
   hide();
 }
 
-// Dark, light, dark from the cell's edge inwards.
+// Dark, light, dark from the cell's edge inwards. Filled, not stroked: under a scale factor a
+// filled pixel covers the very device pixels the board's pixel under it does, where a pen's line
+// is rounded its own way and lands a device pixel off.
 void TKeyCursor::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   QRect ring = rect();
   for (const auto& [colour, width] :
        {std::pair{kCursorDark, kDarkRing}, std::pair{kCursorLight, kLightRing},
         std::pair{kCursorDark, kDarkRing}}) {
-    for (int line = 0; line < width && ring.isValid(); ++line) {
-      painter.setPen(QColor(colour));
-      painter.drawRect(ring.adjusted(0, 0, -1, -1));
-      ring.adjust(1, 1, -1, -1);
+    if (ring.width() <= 2 * width || ring.height() <= 2 * width) {
+      painter.fillRect(ring, QColor(colour));
+      return;
     }
+    const QRect inner = ring.adjusted(width, width, -width, -width);
+    for (const QRect& strip : QRegion(ring).subtracted(inner))
+      painter.fillRect(strip, QColor(colour));
+    ring = inner;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "core/messages.h"
 #include "forms/formlook.h"
 
 namespace kova {
@@ -13,16 +14,6 @@ namespace kova {
 TdlgKoAbout* dlgKoAbout = nullptr;
 
 namespace {
-constexpr char kCaption[] = "バージョン情報";
-constexpr char kProductName[] = "ﾊﾟｽﾞﾙ 『 KOVA100 』zerorovav";
-constexpr char kVersion[] = "Version 1.00";
-constexpr char kCopyright[] = "Copyright (C) zerorovav  All rights reserved.";
-constexpr char kComments[] = "ご意見・ご感想は、パズルを配布した場所の掲示板へどうぞ。";
-// The contact line is full: the licence is its tip.
-constexpr char kLicence[] =
-    "このゲームは MIT ライセンスで配布されています (MIT License)。全文は LICENSE にあります。";
-constexpr char kOkText[] = "OK";
-
 constexpr QSize kClientSize(404, 173);
 constexpr QRgb kBackground = qRgb(128, 128, 192);
 constexpr QRect kPanelRect(3, 3, 398, 126);
@@ -41,15 +32,15 @@ QPoint ScreenCentre(const QSize& outer) {
                 std::max(0, (screen.height() - outer.height()) / 2));
 }
 
-QLabel* MakeLabel(QWidget* parent, const QRect& place, const char* text) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
+QLabel* MakeLabel(QWidget* parent, const QRect& place, msg::TTextId text) {
+  auto* label = new QLabel(QString::fromUtf8(msg::Text(text)), parent);
   label->setGeometry(place);
   return label;
 }
 }  // namespace
 
 TdlgKoAbout::TdlgKoAbout() : TDialogForm(kClientSize, kBackground, &ScreenCentre) {
-  setWindowTitle(QString::fromUtf8(kCaption));
+  setWindowTitle(QString::fromUtf8(msg::Text(msg::kAboutBoxCaption)));
 
   Panel1 = new TPanel(this);
   Panel1->SetBounds(kPanelRect);
@@ -57,7 +48,7 @@ TdlgKoAbout::TdlgKoAbout() : TDialogForm(kClientSize, kBackground, &ScreenCentre
   Panel1->SetBevelOuter(TPanel::TBevel::Lowered);
   Panel1->SetColor(QColor(kPanelColour));
 
-  OKButton = new QPushButton(QString::fromUtf8(kOkText), this);
+  OKButton = new QPushButton(QString::fromUtf8(msg::Text(msg::kOkButtonText)), this);
   OKButton->setGeometry(kOkButtonRect);
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -67,11 +58,12 @@ TdlgKoAbout::TdlgKoAbout() : TDialogForm(kClientSize, kBackground, &ScreenCentre
   ProgramIcon->setScaledContents(true);
   ProgramIcon->setPixmap(ProgramIconPixmap());
 
-  ProductName = MakeLabel(Panel1, kProductNameRect, kProductName);
-  Version = MakeLabel(Panel1, kVersionRect, kVersion);
-  Copyright = MakeLabel(Panel1, kCopyrightRect, kCopyright);
-  Comments = MakeLabel(Panel1, kCommentsRect, kComments);
-  Comments->setToolTip(QString::fromUtf8(kLicence));
+  ProductName = MakeLabel(Panel1, kProductNameRect, msg::kProductName);
+  Version = MakeLabel(Panel1, kVersionRect, msg::kVersion);
+  Copyright = MakeLabel(Panel1, kCopyrightRect, msg::kCopyright);
+  Comments = MakeLabel(Panel1, kCommentsRect, msg::kComments);
+  // The contact line is full: the licence is its tip.
+  Comments->setToolTip(QString::fromUtf8(msg::Text(msg::kLicence)));
 
   OKButton->setFocus();
 }

@@ -5,10 +5,12 @@
 #include <QLayout>
 
 #include "core/board.h"
+#include "core/messages.h"
 #include "forms/formlook.h"
 #include "forms/kovaabt.h"
 #include "forms/openplaces.h"
 #include "forms/settings.h"
+#include "imaging/boardview.h"
 #include "imaging/picturebuffers.h"
 #include "platform/helpwindow.h"
 #include "platform/modal.h"
@@ -20,14 +22,6 @@ namespace kova {
 TfrmKOVAM* frmKOVAM = nullptr;
 
 namespace {
-constexpr char kMenuCaption[] = "メニュー(&M)";
-constexpr char kOpenCaption[] = "ﾊﾟｽﾞﾙLoad(&F)";
-constexpr char kExitCaption[] = "終　　了(&X)";
-constexpr char kAboutCaption[] = "About(&T)";
-constexpr char kHelpCaption[] = "ヘルプ(&H)";
-constexpr char kOpenTitle[] = "パズルファイルの読み込み";
-constexpr char kOpenFilter[] = "ﾊﾟｽﾞﾙﾌｧｲﾙ(*.kod)";
-
 constexpr int kFirstClientSide = 240;
 constexpr int kFloatingTileBorder = 2;
 constexpr int kMarkerBevelWidth = 2;
@@ -50,7 +44,7 @@ TfrmKOVAM::TfrmKOVAM()
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
       place_(*this) {
-  setWindowTitle(QString::fromUtf8(kApplicationTitle));
+  setWindowTitle(QString::fromUtf8(msg::Text(msg::kApplicationTitle)));
   setWindowIcon(ProgramIconPixmap());
   // The frame follows the client area and cannot be dragged to another size.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -69,6 +63,8 @@ TfrmKOVAM::TfrmKOVAM()
   FormCreate();
 }
 
+TfrmKOVAM::~TfrmKOVAM() = default;
+
 void TfrmKOVAM::Bind(QAction* item, void (TfrmKOVAM::*handler)()) {
   connect(item, &QAction::triggered, this,
           [this, handler] { Guarded([&] { (this->*handler)(); }); });
@@ -77,12 +73,12 @@ void TfrmKOVAM::Bind(QAction* item, void (TfrmKOVAM::*handler)()) {
 void TfrmKOVAM::CreateMenu() {
   auto* bar = new TMenuBar(this);
   setMenuBar(bar);
-  mnuMenu = bar->addMenu(QString::fromUtf8(kMenuCaption));
-  mnuKOOpen = mnuMenu->addAction(QString::fromUtf8(kOpenCaption));
+  mnuMenu = bar->addMenu(QString::fromUtf8(msg::Text(msg::kMenuCaption)));
+  mnuKOOpen = mnuMenu->addAction(QString::fromUtf8(msg::Text(msg::kOpenCaption)));
   N1 = mnuMenu->addSeparator();
-  mnuExit = mnuMenu->addAction(QString::fromUtf8(kExitCaption));
-  mnuAbout = bar->addAction(QString::fromUtf8(kAboutCaption));
-  mnuHelp = bar->addAction(QString::fromUtf8(kHelpCaption));
+  mnuExit = mnuMenu->addAction(QString::fromUtf8(msg::Text(msg::kExitCaption)));
+  mnuAbout = bar->addAction(QString::fromUtf8(msg::Text(msg::kAboutCaption)));
+  mnuHelp = bar->addAction(QString::fromUtf8(msg::Text(msg::kHelpCaption)));
   Bind(mnuKOOpen, &TfrmKOVAM::mnuKOOpenClick);
   Bind(mnuExit, &TfrmKOVAM::mnuExitClick);
   Bind(mnuAbout, &TfrmKOVAM::mnuAboutClick);
@@ -93,6 +89,7 @@ void TfrmKOVAM::CreateMenu() {
 void TfrmKOVAM::CreateControls() {
   Image1 = new TImage(client_, TImage::SurfaceSize::Fixed);
   Image1->hide();
+  board_view_ = std::make_unique<TBoardView>(Image1->Canvas(), PictureBuffers);
 
   Panel2 = new TPanel(client_);
   Panel2->SetBorderWidth(kFloatingTileBorder);
@@ -111,14 +108,15 @@ void TfrmKOVAM::CreateControls() {
 }
 
 void TfrmKOVAM::CreateOpenDialog() {
-  dlgKoLoad = new QFileDialog(this, QString::fromUtf8(kOpenTitle), QString(),
-                              QString::fromUtf8(kOpenFilter));
+  dlgKoLoad = new QFileDialog(this, QString::fromUtf8(msg::Text(msg::kOpenTitle)), QString(),
+                              QString::fromUtf8(msg::Text(msg::kOpenFilter)));
   // Qt's own dialog behaves the same on every desktop.
   dlgKoLoad->setOption(QFileDialog::DontUseNativeDialog);
   dlgKoLoad->setAcceptMode(QFileDialog::AcceptOpen);
   // A typed name of a file that does not exist is accepted; the load reports it.
   dlgKoLoad->setFileMode(QFileDialog::AnyFile);
   OfferPlayerPlaces(*dlgKoLoad);
+  FitOpenDialog(*dlgKoLoad);
 }
 
 void TfrmKOVAM::FormCreate() {
@@ -128,7 +126,6 @@ void TfrmKOVAM::FormCreate() {
   Board.parts_total = kDefaultPartsTotal;
   Board.parts_num = kDefaultPartsNum;
   Board.load_count = 0;
-  swap_on = false;
   place_.MoveTo(QPoint(Settings.Locx, Settings.Locy));
   SetClientWidth(kFirstClientSide);
   SetClientHeight(kFirstClientSide);

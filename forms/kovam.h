@@ -8,17 +8,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
-#include "core/movehistory.h"
 #include "forms/frameplace.h"
 #include "forms/kovamkeys.h"
 #include "platform/madeonuse.h"
 #include "platform/mediaplayer.h"
 #include "platform/timage.h"
 #include "platform/tpanel.h"
+#include "play/playinput.h"
 
 namespace kova {
 
+class TBoardView;
 class TKeyCursor;
 class TPeekView;
 
@@ -27,6 +29,7 @@ class TfrmKOVAM : public QMainWindow {
  public:
   // Lays the form out, then runs FormCreate.
   TfrmKOVAM();
+  ~TfrmKOVAM() override;
 
   // The board image, the floating tile with its picture, and the marker; children of Client().
   TImage* Image1 = nullptr;
@@ -77,14 +80,14 @@ class TfrmKOVAM : public QMainWindow {
   void Panel2MouseUp(Qt::MouseButton button, int x, int y);
   void FormMouseMove(int x, int y);
 
-  // The moves of play, whichever input asked for them. Each applies its rule, redraws the cells
-  // it changed, then runs the solved test and, on a solved board, the finish events. A turn is
-  // this many quarters counter-clockwise in one move. Undo and redo put back the cells of the
-  // last move as they were before it, or after it.
-  void TurnPart(std::int16_t cell, int quarters = 1);
-  void SwapParts(std::int16_t from, std::int16_t to);
-  void UndoMove();
-  void RedoMove();
+  // The one way a move of play reaches the board, whichever input asked for it: applied and
+  // recorded, the cells that changed redrawn, then, on a solved board, the finish events. A turn
+  // is this many quarters counter-clockwise in one move.
+  void PlayMove(const TPlayMove& move);
+  void TurnPart(std::int16_t cell, int quarters = 1) { PlayMove(TTurn{cell, quarters}); }
+  void SwapParts(std::int16_t from, std::int16_t to) { PlayMove(TSwap{from, to}); }
+  // The state of play beside the board: the cursor, the carry, the peek.
+  const TPlayUi& PlayUi() const { return ui_; }
   // The square of a cell of the loaded board, in client coordinates.
   static QRect CellRect(std::int16_t cell);
 
@@ -115,30 +118,21 @@ class TfrmKOVAM : public QMainWindow {
   void BoardPress(Qt::MouseButton button, std::int16_t x, std::int16_t y);
   void BoardMove(std::int16_t x, std::int16_t y);
   void BoardRelease(Qt::MouseButton button, std::int16_t x, std::int16_t y);
-  bool InsideClient(std::int16_t x, std::int16_t y) const;
-  // A left press's marker and floating tile on this cell; a drag from it begins.
-  void PickUp(std::int16_t cell);
-  // A left release's hiding of both; whether a drag was in progress.
-  bool PutDown();
-  void PutCells(const TCellStates& states);
-  void MoveDone();
+  TBoardPoint BoardPoint(std::int16_t x, std::int16_t y) const;
 
-  // Keyboard play (kovamkeys.cpp).
+  // Shows what an input did: a part picked up is drawn on the floating tile, the controls over
+  // the board follow the state of play, and its move is played.
+  void Follow(const TPlayStep& step);
+  // The marker, the floating tile, the cursor frame and the peek as the state of play says.
+  void ShowPlay();
+  // A carry by keys shows the tile and the cursor frame over the marker, so the player sees what
+  // is carried from the pick-up on; a drag by the mouse keeps the marker on top.
+  void StackForCarry(bool by_keys);
   void CreateKeyControls();
-  void KeyAction(TKeyAction action);
-  void ShowKeyCursor();
-  void MoveKeyCursor(TKeyAction action);
-  void DropKeyCarry();
-  void CancelKeyCarry();
-  void StartPeek();
-  void EndPeek();
-  // Puts a part carried by keys back, without a swap, and hides the cursor: the mouse on the
-  // board does so before it acts.
-  void HideKeyCursor();
-  // A new puzzle: no cursor, no carry by keys, no peek, an empty history.
-  void ResetKeyPlay();
   // The load's reading and showing, then what follows it on success; any failure is reported.
-  void OpenPuzzle(const std::filesystem::path& data_file, const std::function<void()>& then);
+  // A check given may refuse the staged board by throwing, before anything of the game changes.
+  void OpenPuzzle(const std::filesystem::path& data_file, const std::function<void()>& then,
+                  const std::function<void(const TBoard&)>& check = {});
   // The outer frame where it stands, or will open while hidden.
   QRect Frame() const;
   // After a load's layout: brings the whole board into view when it grew past the screen's edge.
@@ -146,17 +140,15 @@ class TfrmKOVAM : public QMainWindow {
 
   QWidget* client_ = nullptr;
   TFramePlace place_;
-  TKeyCarry key_carry_{[this] { PutDown(); }};
-  bool peeking_ = false;
+  TPlayUi ui_;
+  // Made with the board image, whose surface it draws on.
+  std::unique_ptr<TBoardView> board_view_;
+  bool tile_over_marker_ = false;
+  TKeyCarry key_carry_{[this] {
+    KeyCarryTaken(Board, ui_);
+    ShowPlay();
+  }};
 };
-
-// The three files of the puzzle set that a data file names, as the load looks for them.
-struct TSetFiles {
-  std::filesystem::path data_file;
-  std::filesystem::path event_file;
-  std::filesystem::path picture_file;
-};
-TSetFiles SetFilesOf(const std::filesystem::path& data_file);
 
 // The main window of the running game.
 extern TfrmKOVAM* frmKOVAM;

@@ -1,14 +1,17 @@
 // Continuing the last game: the state file checked against its puzzle set, then the board restored.
 #include <optional>
+#include <string>
 
 #include "core/board.h"
 #include "core/errors.h"
 #include "core/gamestate.h"
 #include "core/messages.h"
+#include "core/puzzleset.h"
 #include "forms/gamekeeper.h"
 #include "forms/kovam.h"
 #include "forms/kovamem.h"
-#include "imaging/picturebuffers.h"
+#include "forms/settings.h"
+#include "imaging/boardview.h"
 #include "platform/fileexists.h"
 #include "platform/reporter.h"
 #include "platform/statefile.h"
@@ -28,14 +31,26 @@ TGameState ReadLastGame() {
 
 // The set must be the very bytes the game was played on: a picture or board changed since would
 // put the kept cells on a different puzzle.
+void CheckSameSet(const TGameState& state) {
+  if (PlayedSetDigest(state.data_file) != state.files_digest) {
+    throw EGameStateError(msg::kLastPuzzleChanged);
+  }
+}
+
+// Before the load: the files are there and unchanged, so a refusal costs no load.
 void CheckPuzzleSet(const TGameState& state) {
   const TSetFiles files = SetFilesOf(state.data_file);
   if (!FileExists(files.data_file) || !FileExists(files.picture_file)) {
     throw EGameStateError(msg::kLastPuzzleMissing);
   }
-  if (FilesDigest({files.data_file, files.event_file, files.picture_file}) != state.files_digest) {
-    throw EGameStateError(msg::kLastPuzzleChanged);
-  }
+  CheckSameSet(state);
+}
+
+// On the staged board, before the load commits: the set may have changed while it was read, and a
+// record whose digest was taken after such a change holds the cells of another board.
+void CheckStagedBoard(const TGameState& state, const TBoard& staged) {
+  CheckSameSet(state);
+  if (!StateFitsBoard(state, staged)) throw EGameStateError(msg::kLastPuzzleChanged);
 }
 
 }  // namespace
@@ -48,23 +63,26 @@ void TfrmKOVAM::ContinueLastGame() {
     state = std::move(read);
   });
   if (!state) return;
-  OpenPuzzle(state->data_file, [&] {
-    // Only a set changed between the check and the load can get here with another board.
-    if (Board.parts_num != state->parts_num || Board.parts_step != state->parts_step) {
-      throw EGameStateError(msg::kLastPuzzleChanged);
-    }
-    // A cell as the picture file shows it is left alone: that is how the load drew it, and a turn
-    // code outside 1 to 4 would draw nothing new there.
-    for (std::int16_t k = 1; k <= Board.parts_total; ++k) {
-      const TKeptCell& kept = state->cells[static_cast<std::size_t>(k - 1)];
-      if (kept == TKeptCell{Board.part_no[k], Board.part_dir[k]}) continue;
-      Board.part_no[k] = kept.part_no;
-      Board.part_dir[k] = kept.part_dir;
-      PictureBuffers.DrawCell(Image1->Canvas(), k, kept.part_no, kept.part_dir);
-    }
-    GameStateLoaded(state->data_file);
-    ReadyFinishEvents();
-  });
+  // A refused continue starts as a first start does, with the folder the settings gave.
+  const std::string ko_dir = Settings.KoDir;
+  bool continued = false;
+  OpenPuzzle(
+      state->data_file,
+      [&] {
+        for (std::int16_t k = 1; k <= Board.parts_total; ++k) {
+          const TKeptCell& kept = state->cells[static_cast<std::size_t>(k - 1)];
+          Board.part_no[k] = kept.part_no;
+          Board.part_dir[k] = kept.part_dir;
+        }
+        // Only cells kept otherwise than the picture file shows them are drawn: a turn code
+        // outside 1 to 4 would draw nothing new there.
+        board_view_->Show(Board);
+        continued = true;
+        GameStateLoaded(state->data_file);
+        ReadyFinishEvents();
+      },
+      [&](const TBoard& staged) { CheckStagedBoard(*state, staged); });
+  if (!continued) Settings.KoDir = ko_dir;
 }
 
 }  // namespace kova

@@ -1,16 +1,19 @@
 // The message dialog's form, and the start and finish events that show their texts in it.
 #include "forms/kovamem.h"
 
+#include <span>
 #include <utility>
 
 #include "core/errors.h"
 #include "core/eventnames.h"
+#include "core/messages.h"
 #include "forms/kovam.h"
 #include "platform/eventpath.h"
 #include "platform/fileexists.h"
 #include "platform/memotext.h"
 #include "platform/modal.h"
 #include "platform/reporter.h"
+#include "play/puzzleevents.h"
 
 namespace kova {
 
@@ -20,10 +23,6 @@ bool no_sound_device_reported = false;
 std::filesystem::path EventFolder;
 
 namespace {
-constexpr char kStartCaption[] = "このパズルについて";
-constexpr char kStartButtonText[] = "ﾊﾟｽﾞﾙ開始";
-constexpr char kFinishCaption[] = "完成おめでとう！";
-constexpr char kFinishButtonText[] = "OK";
 constexpr QSize kClientSize(225, 165);
 constexpr QPoint kFirstPlace(256, 80);
 constexpr QRgb kBackground = qRgb(0, 128, 192);
@@ -35,7 +34,7 @@ constexpr int kGapRightOfMainWindow = 2;
 
 TdlgMemo::TdlgMemo()
     : TDialogForm(kClientSize, kBackground, [](const QSize&) { return kFirstPlace; }) {
-  setWindowTitle(QString::fromUtf8(kStartCaption));
+  setWindowTitle(QString::fromUtf8(msg::Text(msg::kStartCaption)));
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setGeometry(kMemoRect);
@@ -46,7 +45,7 @@ TdlgMemo::TdlgMemo()
   // Tab moves on to the button, as a memo that does not want tabs does.
   Memo1->setTabChangesFocus(true);
 
-  Button1 = new QPushButton(QString::fromUtf8(kStartButtonText), this);
+  Button1 = new QPushButton(QString::fromUtf8(msg::Text(msg::kStartButtonText)), this);
   Button1->setGeometry(kButtonRect);
   Button1->setAutoDefault(false);
   Button1->setDefault(false);
@@ -80,10 +79,10 @@ void ReportingSoundFailure(Fn&& command) {
 }
 
 // Both events share the dialog, so its captions are set before every showing.
-void ShowEventText(const std::filesystem::path& name, const char* caption,
-                   const char* button_text) {
-  dlgMemo->setWindowTitle(QString::fromUtf8(caption));
-  dlgMemo->Button1->setText(QString::fromUtf8(button_text));
+void ShowEventText(const std::filesystem::path& name, msg::TTextId caption,
+                   msg::TTextId button_text) {
+  dlgMemo->setWindowTitle(QString::fromUtf8(msg::Text(caption)));
+  dlgMemo->Button1->setText(QString::fromUtf8(msg::Text(button_text)));
   dlgMemo->Memo1->setPlainText(QString::fromStdString(MemoDisplayText(LoadMemoLines(name))));
   // Only the left edge follows the main window: the top stays where the player left it.
   dlgMemo->SetLeft(frmKOVAM->Left() + frmKOVAM->Width() + kGapRightOfMainWindow);
@@ -104,7 +103,7 @@ void PlayStartSound() {
 
 void ShowStartText() {
   const std::filesystem::path text = EventFile(EventNames.start_txt);
-  if (FileExists(text)) ShowEventText(text, kStartCaption, kStartButtonText);
+  if (FileExists(text)) ShowEventText(text, msg::kStartCaption, msg::kStartButtonText);
 }
 
 // The Wait set here belongs to the first completion's Play, which then holds until the end.
@@ -125,26 +124,43 @@ void PlayFinishSound() {
 
 void ShowFinishText() {
   const std::filesystem::path text = EventFile(EventNames.end_txt);
-  if (FileExists(text)) ShowEventText(text, kFinishCaption, kFinishButtonText);
+  if (FileExists(text)) ShowEventText(text, msg::kFinishCaption, msg::kOkButtonText);
+}
+
+void RunEventStep(TEventStep step) {
+  switch (step) {
+    case TEventStep::ForgetFinishSound:
+      end_wav_ready = false;
+      break;
+    case TEventStep::PlayStartSound:
+      PlayStartSound();
+      break;
+    case TEventStep::ShowStartText:
+      ShowStartText();
+      break;
+    case TEventStep::ReadyFinishSound:
+      ReadyFinishSound();
+      break;
+    case TEventStep::PlayFinishSound:
+      PlayFinishSound();
+      break;
+    case TEventStep::ShowFinishText:
+      ShowFinishText();
+      break;
+  }
+}
+
+// A step that fails ends the run of steps there.
+void RunEventSteps(std::span<const TEventStep> steps) {
+  for (const TEventStep step : steps) RunEventStep(step);
 }
 
 }  // namespace
 
-void RunStartEvents() {
-  end_wav_ready = false;
-  PlayStartSound();
-  ShowStartText();
-  ReadyFinishSound();
-}
+void RunStartEvents() { RunEventSteps(kStartEvents); }
 
-void ReadyFinishEvents() {
-  end_wav_ready = false;
-  ReadyFinishSound();
-}
+void ReadyFinishEvents() { RunEventSteps(kContinueEvents); }
 
-void RunFinishEvents() {
-  PlayFinishSound();
-  ShowFinishText();
-}
+void RunFinishEvents() { RunEventSteps(kFinishEvents); }
 
 }  // namespace kova

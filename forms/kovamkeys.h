@@ -1,4 +1,4 @@
-// The keys of play, and a part carried by keys, held the way the pointer is held in a drag.
+// A part carried by keys, held the way the pointer is held in a drag.
 #pragma once
 
 #include <functional>
@@ -7,21 +7,6 @@
 #include "platform/capture.h"
 
 namespace kova {
-
-// What a key of play asks for.
-enum class TKeyAction {
-  Left,
-  Right,
-  Up,
-  Down,
-  PickOrDrop,
-  Cancel,
-  TurnLeft,
-  TurnRight,
-  Undo,
-  Redo,
-  Peek
-};
 
 // Whatever cancels a pointer hold (a modal window first of all) cancels a carry by keys too.
 class TKeyCarry : public TPointerHolder {

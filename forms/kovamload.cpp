@@ -13,31 +13,25 @@
 #include "core/board.h"
 #include "core/eventnames.h"
 #include "core/filenames.h"
+#include "core/movehistory.h"
 #include "core/puzzlefiles.h"
+#include "core/puzzleset.h"
 #include "forms/gamekeeper.h"
 #include "forms/kovam.h"
 #include "forms/kovamem.h"
-#include "forms/screenfit.h"
 #include "forms/settings.h"
+#include "imaging/boardview.h"
 #include "imaging/picturebuffers.h"
 #include "platform/fileexists.h"
 #include "platform/modal.h"
-#include "platform/nocase.h"
 #include "platform/reporter.h"
+#include "platform/screenfit.h"
 #include "platform/tbitmap.h"
+#include "play/puzzleload.h"
 
 namespace kova {
 
 namespace {
-
-constexpr char kDataFileExt[] = ".kod";
-constexpr char kEventFileExt[] = ".koi";
-constexpr char kPictureFileExt[] = ".kog";
-// load_count counts successful loads up to this many, then starts again at 1.
-constexpr std::int16_t kMaxLoadCount = 1000;
-constexpr std::int16_t kFirstCount = 1;
-// Play starts with the pointer taken to be over the first cell.
-constexpr std::int16_t kFirstCell = 1;
 
 // The hourglass over a whole load, put back before a failure is reported.
 class TBusyCursor {
@@ -102,17 +96,7 @@ std::optional<std::filesystem::path> DroppedDataFile(const QMimeData& dragged) {
   return std::nullopt;
 }
 
-std::int16_t NextLoadCount(std::int16_t count) {
-  return count >= kMaxLoadCount ? kFirstCount : static_cast<std::int16_t>(count + 1);
-}
-
 }  // namespace
-
-TSetFiles SetFilesOf(const std::filesystem::path& data_file) {
-  const std::string name = data_file.string();
-  return {data_file, ExistingIgnoringCase(ChangeFileExt(name, kEventFileExt, NameSyntax::Host)),
-          ExistingIgnoringCase(ChangeFileExt(name, kPictureFileExt, NameSyntax::Host))};
-}
 
 void TfrmKOVAM::mnuKOOpenClick() {
   dlgKoLoad->setDirectory(QString::fromStdString(Settings.KoDir));
@@ -133,7 +117,8 @@ void TfrmKOVAM::LoadPuzzle(const std::filesystem::path& data_file) {
 }
 
 void TfrmKOVAM::OpenPuzzle(const std::filesystem::path& data_file,
-                           const std::function<void()>& then) {
+                           const std::function<void()>& then,
+                           const std::function<void(const TBoard&)>& check) {
   Guarded([&] {
     {
       const TBusyCursor busy;
@@ -141,6 +126,7 @@ void TfrmKOVAM::OpenPuzzle(const std::filesystem::path& data_file,
       Settings.KoDir = folder;
       TStagedPuzzle staged;
       StagePuzzle(data_file, staged);
+      if (check) check(staged.board);
 
       Board = staged.board;
       EventNames = std::move(staged.names);
@@ -150,12 +136,11 @@ void TfrmKOVAM::OpenPuzzle(const std::filesystem::path& data_file,
       LayoutBoard();
       KeepBoardInView(frame_before);
       DrawPicture(Image1->Canvas(), Board.parts_num * Board.parts_step, staged.stored_bmp.Image());
+      board_view_->Showing(Board);
       show();
       Image1->show();
-      Board.load_count = NextLoadCount(Board.load_count);
-      Board.cur_cell = kFirstCell;
-      Board.drag_on = false;
-      ResetKeyPlay();
+      PuzzleShown(Board, ui_, MoveHistory);
+      ShowPlay();
       EventFolder = folder;
     }
     then();

@@ -1,10 +1,10 @@
-// The board's pointer handlers: carrying a part onto another cell, and turning a part.
+// The board's pointer handlers: each pointer event on the board handed to play at its board
+// position.
 #include <QEvent>
 #include <QMouseEvent>
 
 #include "core/board.h"
 #include "forms/kovam.h"
-#include "imaging/picturebuffers.h"
 #include "platform/capture.h"
 #include "platform/pixelat.h"
 #include "platform/reporter.h"
@@ -20,6 +20,12 @@ std::int16_t BoardCoordinate(int own, int place) { return static_cast<std::int16
 // whichever control held the pointer: moved by the floating tile's place it would land inside.
 std::int16_t ReleaseCoordinate(int own, int place) {
   return CancellingHold() ? static_cast<std::int16_t>(own) : BoardCoordinate(own, place);
+}
+
+TButton ButtonOf(Qt::MouseButton button) {
+  if (button == Qt::LeftButton) return TButton::Left;
+  if (button == Qt::RightButton) return TButton::Right;
+  return TButton::Other;
 }
 
 // A handler as a slot whose failures are reported, so the event loop goes on.
@@ -74,59 +80,20 @@ void TfrmKOVAM::FormMouseMove(int x, int y) {
   BoardMove(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
 }
 
-bool TfrmKOVAM::InsideClient(std::int16_t x, std::int16_t y) const {
-  return x >= 0 && x <= ClientWidth() && y >= 0 && y <= ClientHeight();
+TBoardPoint TfrmKOVAM::BoardPoint(std::int16_t x, std::int16_t y) const {
+  return {.x = x, .y = y, .client_width = ClientWidth(), .client_height = ClientHeight()};
 }
 
 void TfrmKOVAM::BoardPress(Qt::MouseButton button, std::int16_t x, std::int16_t y) {
-  HideKeyCursor();
-  Board.cur_cell = Board.CellAt(x, y);
-  if (!InsideClient(x, y)) return;
-  const std::int16_t cell = Board.cur_cell;
-  if (button == Qt::LeftButton) {
-    PickUp(cell);
-  } else if (button == Qt::RightButton) {
-    TurnPart(cell);
-  }
-}
-
-void TfrmKOVAM::PickUp(std::int16_t cell) {
-  const QPoint origin = CellRect(cell).topLeft();
-  Panel1->move(origin);
-  Panel1->show();
-  Panel2->move(origin);
-  Panel2->show();
-  PictureBuffers.DrawDragTile(Image3->Canvas(), Board.part_no[cell], Board.part_dir[cell]);
-  Image3->show();
-  Board.drag_on = true;
-  Board.drag_from = cell;
+  Follow(PointerPress(Board, ui_, ButtonOf(button), BoardPoint(x, y)));
 }
 
 void TfrmKOVAM::BoardMove(std::int16_t x, std::int16_t y) {
-  HideKeyCursor();
-  Board.cur_cell = Board.CellAt(x, y);
-  Panel2->move(CellRect(Board.cur_cell).topLeft());
+  Follow(PointerMove(Board, ui_, BoardPoint(x, y)));
 }
 
 void TfrmKOVAM::BoardRelease(Qt::MouseButton button, std::int16_t x, std::int16_t y) {
-  HideKeyCursor();
-  Board.cur_cell = Board.CellAt(x, y);
-  if (button != Qt::LeftButton) return;
-  const bool dragging = PutDown();
-  if (!dragging || !InsideClient(x, y)) return;
-  const std::int16_t from = Board.drag_from;
-  const std::int16_t to = Board.cur_cell;
-  if (to == from) return;
-  SwapParts(from, to);
-}
-
-bool TfrmKOVAM::PutDown() {
-  Panel1->hide();
-  Image3->hide();
-  Panel2->hide();
-  const bool dragging = Board.drag_on;
-  Board.drag_on = false;
-  return dragging;
+  Follow(PointerRelease(Board, ui_, ButtonOf(button), BoardPoint(x, y)));
 }
 
 }  // namespace kova

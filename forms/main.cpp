@@ -2,17 +2,25 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QTimer>
 #include <filesystem>
 
+#include "core/messages.h"
 #include "core/utf8.h"
 #include "forms/formlook.h"
 #include "forms/gamekeeper.h"
 #include "forms/kovaabt.h"
 #include "forms/kovam.h"
 #include "forms/kovamem.h"
+#include "forms/openplaces.h"
 
 namespace {
+
+namespace msg = kova::msg;
+
+// The bundled puzzle that --sample opens, the menu entry's action.
+constexpr char kSamplePuzzle[] = "sunset.kod";
 
 // Qt can place windows only under X11: on a Wayland desktop the game asks for XWayland, unless the
 // user chose a platform.
@@ -32,36 +40,57 @@ QStringList ArgumentsAsGiven(int argc, char* argv[]) {
   return arguments;
 }
 
-// The data file named on the command line, if any: the desktop opens puzzles this way. A named
-// puzzle goes before --continue.
-std::filesystem::path PuzzleArgument(int argc, char* argv[], bool& continuing) {
+// The bundled puzzle, found from the program's folder in any install layout and under any prefix.
+// Where no sample folder is found, the load names the missing file as for any other puzzle.
+std::filesystem::path SamplePuzzle() {
+  QString folder = kova::SampleFolder(QCoreApplication::applicationDirPath());
+  if (folder.isEmpty()) folder = QCoreApplication::applicationDirPath();
+  return QDir(folder).filePath(QString::fromUtf8(kSamplePuzzle)).toStdString();
+}
+
+// What the command line asks for at start: a puzzle to open (the desktop opens puzzles this way)
+// or the last game to go on with. A named puzzle goes before --sample, and both before --continue.
+struct TStartRequest {
+  std::filesystem::path puzzle;
+  bool continuing = false;
+};
+
+TStartRequest StartRequest(int argc, char* argv[]) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("KOVA100, a picture-tile puzzle"));
+  parser.setApplicationDescription(QString::fromUtf8(msg::Text(msg::kGameDescription)));
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addPositionalArgument(QStringLiteral("puzzle"),
-                               QStringLiteral("a puzzle data file (.kod) to open"),
-                               QStringLiteral("[puzzle.kod]"));
+                               QString::fromUtf8(msg::Text(msg::kPuzzleArgumentHelp)),
+                               QString::fromUtf8(msg::Text(msg::kPuzzleArgumentSyntax)));
+  const QCommandLineOption sample_option(QStringLiteral("sample"),
+                                         QString::fromUtf8(msg::Text(msg::kSampleOptionHelp)));
   const QCommandLineOption continue_option(QStringLiteral("continue"),
-                                           QStringLiteral("continue the last game where it ended"));
-  parser.addOption(continue_option);
+                                           QString::fromUtf8(msg::Text(msg::kContinueOptionHelp)));
+  parser.addOptions({sample_option, continue_option});
   parser.process(ArgumentsAsGiven(argc, argv));
-  continuing = parser.isSet(continue_option);
+  TStartRequest request;
+  request.continuing = parser.isSet(continue_option);
   const QStringList arguments = parser.positionalArguments();
-  if (arguments.isEmpty()) return {};
-  const std::string bytes = kova::ArgumentBytes(arguments.first().toStdU16String());
-  return std::filesystem::absolute(bytes).lexically_normal();
+  if (!arguments.isEmpty()) {
+    const std::string bytes = kova::ArgumentBytes(arguments.first().toStdU16String());
+    request.puzzle = std::filesystem::absolute(bytes).lexically_normal();
+  } else if (parser.isSet(sample_option)) {
+    request.puzzle = SamplePuzzle();
+  }
+  return request;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
   PreferXWayland();
+  // The app id a Wayland compositor matches with the menu entry, for the dock's icon and pinning.
+  QGuiApplication::setDesktopFileName(QStringLiteral(KOVA_APP_ID));
   QApplication app(argc, argv);
   QApplication::setApplicationVersion(QStringLiteral("1.00"));
   // After QApplication has taken its own options out of argv.
-  bool continuing = false;
-  const std::filesystem::path puzzle = PuzzleArgument(argc, argv, continuing);
+  const TStartRequest request = StartRequest(argc, argv);
   app.setWindowIcon(kova::ProgramIconPixmap());
 
   kova::TfrmKOVAM main_window;
@@ -73,11 +102,11 @@ int main(int argc, char* argv[]) {
 
   main_window.show();
   kova::KeepGameState();
-  if (!puzzle.empty()) {
+  if (!request.puzzle.empty()) {
     // Once the loop runs, so the start events find the window on the screen.
     QTimer::singleShot(0, &main_window,
-                       [&main_window, &puzzle] { main_window.LoadPuzzle(puzzle); });
-  } else if (continuing) {
+                       [&main_window, &request] { main_window.LoadPuzzle(request.puzzle); });
+  } else if (request.continuing) {
     QTimer::singleShot(0, &main_window, [&main_window] { main_window.ContinueLastGame(); });
   }
   return QApplication::exec();

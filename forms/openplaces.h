@@ -14,4 +14,8 @@ QString SampleFolder(const QString& program_dir);
 // dialog's side panel. The folder the dialog starts in is left as it is.
 void OfferPlayerPlaces(QFileDialog& dialog);
 
+// Gives the dialog a size and columns at which names, sizes and dates read whole, and has it open
+// centred over the game.
+void FitOpenDialog(QFileDialog& dialog);
+
 }  // namespace kova

@@ -12,11 +12,12 @@
 
 #include "core/board.h"
 #include "core/eventnames.h"
+#include "core/gamestate.h"
+#include "core/puzzlefiles.h"
 #include "tests/imaging/bmpfiles.h"
 #include "tools/bmpfile.h"
 #include "tools/filebytes.h"
 #include "tools/puzzlemaker.h"
-#include "tools/setfiles.h"
 
 namespace kova::fuzz {
 
@@ -141,6 +142,43 @@ TSeeds MemoSeeds() {
   };
 }
 
+// A state as play writes it, the board of a made puzzle with a few moves on it.
+TGameState StateOf(const TBoard& board, std::string data_file) {
+  TGameState state{.data_file = std::move(data_file),
+                   .files_digest = std::string(64, 'a'),
+                   .parts_num = board.parts_num,
+                   .parts_step = board.parts_step,
+                   .cells = {}};
+  for (std::int16_t k = 1; k <= board.parts_total; ++k) {
+    state.cells.push_back({board.part_no[k], board.part_dir[k]});
+  }
+  return state;
+}
+
+// The first byte picks the fuzz target's mode: 0 a whole file, 1 the text inside a checksum, 2
+// the board and cell lines of a state of the target's own 3 x 3 set of 16-pixel parts.
+TSeeds GameStateSeeds() {
+  TBoard played = Puzzle(3, 32).board;
+  played.SwapCells(1, 9);
+  played.TurnCell(5);
+  const std::string small = FormatGameState(StateOf(played, "/home/player/puzzles/small.kod"));
+  const std::string cp932_path =
+      "/home/player/" + std::string(kPuzzleWord) + "/" + std::string(kTableWord) + ".kod";
+  const std::string largest = FormatGameState(StateOf(Puzzle(10, 100).board, cp932_path));
+  const std::string body = small.substr(0, small.rfind("check "));
+  const std::string lines = body.substr(body.find("board "));
+  TBoard set = Puzzle(3, 16).board;
+  const std::string set_state = FormatGameState(StateOf(set, "-"));
+  const std::string set_lines = set_state.substr(set_state.find("board "));
+  return {
+      {"small", '\0' + small},
+      {"largest", '\0' + largest},
+      {"sealed-small", '\1' + body},
+      {"of-set-scrambled", '\2' + set_lines.substr(0, set_lines.rfind("check "))},
+      {"of-set-other-size", '\2' + lines},
+  };
+}
+
 void WriteSeeds(const std::filesystem::path& folder, const TSeeds& seeds) {
   std::filesystem::create_directories(folder);
   for (const auto& [name, bytes] : seeds) WriteFileBytes(folder / name, bytes);
@@ -164,6 +202,7 @@ int main(int argc, char** argv) {
     WriteSeeds(out / "bitmap_fuzz", BitmapSeeds());
     WriteSeeds(out / "profile_fuzz", ProfileSeeds());
     WriteSeeds(out / "memotext_fuzz", MemoSeeds());
+    WriteSeeds(out / "gamestate_fuzz", GameStateSeeds());
   } catch (const std::exception& error) {
     std::cerr << error.what() << "\n";
     return 1;

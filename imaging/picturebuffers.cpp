@@ -8,7 +8,6 @@
 
 namespace kova {
 
-bool swap_on = false;
 TPictureBuffers PictureBuffers;
 
 namespace {
@@ -108,7 +107,7 @@ void TPictureBuffers::DrawCell(TCanvas& board, std::int16_t cell, std::int16_t p
   MakeTile(part, code);
   const QPoint at = SquareOrigin(cell);
   CopySquare(part_bmp_->Image(), 0, 0, board.Surface(), at.x(), at.y(), parts_step_);
-  if (!swap_on) board.Changed(QRect(at, QSize(parts_step_, parts_step_)));
+  board.Changed(QRect(at, QSize(parts_step_, parts_step_)));
 }
 
 void TPictureBuffers::DrawDragTile(TCanvas& tile, std::int16_t part, std::int16_t code) {

@@ -11,9 +11,6 @@
 
 namespace kova {
 
-// Set only around the two cell draws of a swap, whose repaint the drop brings about itself.
-extern bool swap_on;
-
 // Cells and parts are numbered from 1 to N·N; a number off the board names a square outside every
 // bitmap, which reads as blank and takes nothing written. A turn code outside 1 to 4 renders
 // nothing, so part_bmp keeps the tile it held.
@@ -31,8 +28,8 @@ class TPictureBuffers {
 
   // Renders the part, turned as the code says, into part_bmp from its home square of whole_bmp.
   void MakeTile(std::int16_t part, std::int16_t code);
-  // MakeTile, then copies the tile into the cell's square of the board surface and, unless
-  // swap_on is set, has that square repainted.
+  // MakeTile, then copies the tile into the cell's square of the board surface and has that
+  // square repainted.
   void DrawCell(TCanvas& board, std::int16_t cell, std::int16_t part, std::int16_t code);
   // MakeTile, then copies the tile to the top-left of the floating tile's surface.
   void DrawDragTile(TCanvas& tile, std::int16_t part, std::int16_t code);

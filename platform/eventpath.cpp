@@ -9,7 +9,7 @@
 
 #include "core/cp932.h"
 #include "core/filenames.h"
-#include "platform/nocase.h"
+#include "core/nocase.h"
 
 namespace kova {
 

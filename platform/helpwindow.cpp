@@ -6,13 +6,14 @@
 #include <QShortcut>
 #include <QTextBrowser>
 
+#include "core/messages.h"
+
 namespace kova {
 
 TApplication Application;
 
 namespace {
 constexpr char kHelpPage[] = ":/help/kovaeh.html";
-constexpr char kHelpCaption[] = "KOVA100 ヘルプ";
 constexpr int kHelpWidth = 560;
 constexpr int kHelpHeight = 520;
 
@@ -38,7 +39,7 @@ QTextBrowser* MakeHelpWindow(QWidget* owner) {
   // Help open on screen must not keep the program running once the main window has closed.
   window->setAttribute(Qt::WA_QuitOnClose, false);
   AddCloseKeys(*window);
-  window->setWindowTitle(QString::fromUtf8(kHelpCaption));
+  window->setWindowTitle(QString::fromUtf8(msg::Text(msg::kHelpWindowCaption)));
   window->resize(kHelpWidth, kHelpHeight);
   window->setOpenExternalLinks(false);
   window->setSource(QUrl(QStringLiteral("qrc") + QString::fromUtf8(kHelpPage)));

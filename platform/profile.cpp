@@ -1,40 +1,27 @@
 // Windows-style INI files, read and replaced whole, and the folder they live in.
 #include "platform/profile.h"
 
-#include <fcntl.h>
 #include <pwd.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <optional>
 #include <utility>
 #include <vector>
 
-namespace kova {
+#include "platform/hostfile.h"
 
-TRenameFn ProfileRename = [](const char* from, const char* to) { return std::rename(from, to); };
+namespace kova {
 
 namespace {
 
 constexpr char kAppFolder[] = "kova100";
 constexpr char kDefaultConfigFolder[] = ".config";
-// A mark no file of the player's is likely to carry, then the letters mkstemp fills in.
-constexpr std::string_view kTempMark = ".tmp-";
-constexpr std::string_view kTempRandom = "XXXXXX";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr mode_t kPermissionBits = 07777;
-constexpr mode_t kNewFileMode = 0666;
-constexpr mode_t kWriteBits = 0222;
-constexpr std::size_t kReadChunk = 4096;
-// Linux's own bound on the links one path may pass through.
-constexpr int kMaxLinkHops = 40;
+// Far past any settings file: the four keys of the game take a few hundred bytes.
+constexpr std::uint64_t kMaxIniBytes = std::uint64_t{1} << 20;
 
 std::filesystem::path HomeFolder() {
   if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
@@ -120,19 +107,11 @@ TIniText ParseIni(std::string_view bytes) {
   return text;
 }
 
-// A missing file reads as empty; one that exists but cannot be read gives nothing.
+// A missing file reads as empty; one that is there but cannot be read gives nothing.
 std::optional<std::string> ReadBytes(const std::filesystem::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? std::optional<std::string>(std::string()) : std::nullopt;
-  std::string bytes;
-  std::array<char, kReadChunk> chunk;
-  ssize_t got = 0;
-  while ((got = ::read(fd, chunk.data(), chunk.size())) > 0) {
-    bytes.append(chunk.data(), static_cast<std::size_t>(got));
-  }
-  ::close(fd);
-  if (got < 0) return std::nullopt;
-  return bytes;
+  THostFileBytes read = ReadHostFile(file, kMaxIniBytes);
+  if (read.kind == THostFileKind::Refused) return std::nullopt;
+  return std::move(read.bytes);
 }
 
 // The lines of a section: from its header up to the next header. Empty when there is none.
@@ -191,88 +170,6 @@ void SetKey(TIniText& text, TSectionSpan& span, std::string_view section, std::s
   while (insert_at > span.header + 1 && Content(text.lines[insert_at - 1].raw).empty()) --insert_at;
   text.lines.insert(text.lines.begin() + static_cast<std::ptrdiff_t>(insert_at), entry_line(key));
   ++span.end;
-}
-
-mode_t ModeFor(const std::filesystem::path& file) {
-  struct stat existing {};
-  if (::stat(file.c_str(), &existing) == 0) return existing.st_mode & kPermissionBits;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return kNewFileMode & ~mask;
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (written < 0) return false;
-    done += static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
-void SyncFolder(const std::filesystem::path& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-// A writer that died before its rename leaves its temporary file behind. A live writer holds a
-// lock on its own, so the files that can be locked are the ones left, and go.
-void RemoveLeftTemps(const std::filesystem::path& file) {
-  const std::string prefix = file.filename().string() + std::string(kTempMark);
-  const std::filesystem::path folder = file.parent_path();
-  std::error_code error;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(folder.empty() ? "." : folder, error)) {
-    const std::string name = entry.path().filename().string();
-    if (name.size() != prefix.size() + kTempRandom.size() || !name.starts_with(prefix)) continue;
-    const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) continue;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(entry.path().c_str());
-    ::close(fd);
-  }
-}
-
-// The file a write lands in: a link is followed to its target, so that the link stays. A chain that
-// does not end within the system's own bound is left as it is, and its read fails first.
-std::filesystem::path WriteTarget(std::filesystem::path file) {
-  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-    std::error_code error;
-    if (!std::filesystem::is_symlink(file, error)) return file;
-    const std::filesystem::path target = std::filesystem::read_symlink(file, error);
-    if (error) return file;
-    file = file.parent_path() / target;  // an absolute target replaces the whole path
-  }
-  return file;
-}
-
-// A file the player made read-only keeps its values, as it would for any program, root's too; a
-// missing file may be made.
-bool MayReplace(const std::filesystem::path& file) {
-  struct stat existing {};
-  if (::stat(file.c_str(), &existing) != 0) return errno == ENOENT;
-  return (existing.st_mode & kWriteBits) != 0 &&
-         ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
-}
-
-bool ReplaceFile(const std::filesystem::path& file, const std::string& bytes) {
-  if (!MayReplace(file)) return false;
-  RemoveLeftTemps(file);
-  std::string temp = file.string() + std::string(kTempMark) + std::string(kTempRandom);
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  // Where locks are not to be had, left files stay, as before.
-  static_cast<void>(::flock(fd, LOCK_EX | LOCK_NB));
-  const bool written = ::fchmod(fd, ModeFor(file)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || ProfileRename(temp.c_str(), file.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  SyncFolder(file.parent_path());
-  return true;
 }
 
 }  // namespace
@@ -348,11 +245,10 @@ std::string ProfileWithEntries(std::string_view ini_bytes, std::string_view sect
 
 bool WritePrivateProfileStrings(std::string_view section, std::span<const TProfileEntry> entries,
                                 const std::filesystem::path& file) {
-  const std::filesystem::path target = WriteTarget(file);
-  const auto bytes = ReadBytes(target);
+  const auto bytes = ReadBytes(file);
   // Writing over a file that could not be read would lose what it holds.
   if (!bytes) return false;
-  return ReplaceFile(target, ProfileWithEntries(*bytes, section, entries));
+  return ReplaceHostFile(file, ProfileWithEntries(*bytes, section, entries));
 }
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key,

@@ -15,6 +15,7 @@ std::filesystem::path GetWindowsDirectory();
 
 // The value of key in section of the INI file, whole and with surrounding blanks removed, or
 // default_value when the file, the section or the key is missing. Names match case-insensitively.
+// Only a regular file of at most a mebibyte is read; a pipe or a device reads as no file, at once.
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,
                                     std::string_view default_value,
                                     const std::filesystem::path& file);
@@ -30,10 +31,9 @@ std::vector<std::string> ProfileStringsIn(std::string_view ini_bytes, std::strin
                                           std::string_view default_value);
 
 // Sets key in section to value, making the file, the section or the key when missing and keeping
-// every other line in place. The file is replaced whole through a renamed temporary file, so it is
-// never left half-written; a link is written through to its target, which is replaced in its own
-// folder. False when the file could not be replaced, and so when the file is read-only or the user
-// may not write it; it then stays as it was.
+// every other line in place. The file is replaced whole, as ReplaceHostFile does, so it is never
+// left half-written; a link is written through to its target. False when the file could not be
+// replaced: it then stays as it was, and so does anything that is no regular file.
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const std::filesystem::path& file);
 
@@ -52,10 +52,5 @@ std::string ProfileWithEntries(std::string_view ini_bytes, std::string_view sect
 // so a reader sees either none of them or all. False when the file could not be replaced.
 bool WritePrivateProfileStrings(std::string_view section, std::span<const TProfileEntry> entries,
                                 const std::filesystem::path& file);
-
-// How the finished temporary file takes the old file's place; replaceable so a failing rename can
-// be shown. Returns 0 on success, as rename(2) does.
-using TRenameFn = int (*)(const char* from, const char* to);
-extern TRenameFn ProfileRename;
 
 }  // namespace kova

@@ -7,7 +7,7 @@
 namespace kova {
 
 // Opens the file for reading under its name's own bytes (a CP932 name on disk too); false when
-// it cannot be opened.
+// it cannot be opened or is no regular file (a pipe or a device is never waited on).
 bool OpenForReading(QFile& file, const std::filesystem::path& name);
 
 }  // namespace kova

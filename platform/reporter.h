@@ -6,15 +6,13 @@
 
 namespace kova {
 
-// The application's title, which the main window and every report carry as caption.
-inline constexpr char kApplicationTitle[] = "パズル 『KOVA100』 zerorovav";
-
 // Shows a report. The default is a critical message box with an OK button; tests put their own.
 using TReportSink = void (*)(const QString& caption, const QString& text);
 void ShowReportBox(const QString& caption, const QString& text);
 extern TReportSink ReportSink;
 
-// Reports the failure with the application's title as caption and its message and "。" as text.
+// Reports the failure with the application's title as caption and its message and "。" as text;
+// the game's own failures are shown from their message's id.
 void ReportException(const std::exception& error);
 // The same for a failure that carries no message of its own.
 void ReportUnknownException();

@@ -3,9 +3,11 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
+
+#include "platform/hostfile.h"
 
 namespace kova {
 
@@ -16,8 +18,26 @@ constexpr char kStateFileName[] = "game.state";
 constexpr char kDefaultStateFolder[] = ".local/state";
 // What a file that is not there adds to the digest; no length line can look like it.
 constexpr char kAbsentMark[] = "absent\n";
+// A state holds a path and at most a hundred cells: a few kilobytes.
+constexpr std::uint64_t kMaxStateBytes = 64 * 1024;
+// A set's file is digested whatever its size, a buffer at a time; the bound only keeps out what
+// no file system holds.
+constexpr std::uint64_t kNoDigestBound = UINT64_MAX;
 
-QString QtName(const std::filesystem::path& file) { return QString::fromStdString(file.string()); }
+// The file's own digest after its length, so bytes cannot move from one file to the next
+// unnoticed; nothing when it is no regular file or cannot be read to its end.
+std::optional<QByteArray> FileDigest(const std::filesystem::path& file) {
+  THostFileIn in(file, kNoDigestBound);
+  if (in.Kind() != THostFileKind::Read) return std::nullopt;
+  QCryptographicHash digest(QCryptographicHash::Sha256);
+  for (;;) {
+    const std::optional<std::string_view> chunk = in.Next();
+    if (!chunk) return std::nullopt;
+    if (chunk->empty()) break;
+    digest.addData(QByteArrayView(chunk->data(), static_cast<qsizetype>(chunk->size())));
+  }
+  return QByteArray::number(static_cast<qulonglong>(in.Size())) + '\n' + digest.result() + '\n';
+}
 
 }  // namespace
 
@@ -32,34 +52,29 @@ std::filesystem::path GameStateFile() {
 }
 
 TStateBytes ReadStateFile(const std::filesystem::path& file) {
-  QFile in(QtName(file));
-  if (!in.exists()) return {};
-  if (!in.open(QIODevice::ReadOnly)) return {TStateBytes::TKind::Unreadable, {}};
-  const QByteArray bytes = in.readAll();
-  if (in.error() != QFileDevice::NoError) return {TStateBytes::TKind::Unreadable, {}};
-  return {TStateBytes::TKind::Read, bytes.toStdString()};
+  THostFileBytes read = ReadHostFile(file, kMaxStateBytes);
+  switch (read.kind) {
+    case THostFileKind::Missing:
+      return {};
+    case THostFileKind::Refused:
+      return {TStateBytes::TKind::Unreadable, {}};
+    case THostFileKind::Read:
+      break;
+  }
+  return {TStateBytes::TKind::Read, std::move(read.bytes)};
 }
 
 bool WriteStateFile(const std::filesystem::path& file, const std::string& bytes) {
   std::error_code ignored;
   std::filesystem::create_directories(file.parent_path(), ignored);
-  QSaveFile out(QtName(file));
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  out.write(bytes.data(), static_cast<qint64>(bytes.size()));
-  return out.commit();
+  return ReplaceHostFile(file, bytes);
 }
 
 std::string FilesDigest(const std::vector<std::filesystem::path>& files) {
   QCryptographicHash digest(QCryptographicHash::Sha256);
   for (const std::filesystem::path& name : files) {
-    QFile file(QtName(name));
-    if (!file.open(QIODevice::ReadOnly)) {
-      digest.addData(QByteArrayView(kAbsentMark));
-      continue;
-    }
-    // The length first, so bytes cannot move from one file to the next unnoticed.
-    digest.addData(QByteArray::number(file.size()) + '\n');
-    digest.addData(&file);
+    const std::optional<QByteArray> file = FileDigest(name);
+    digest.addData(file ? QByteArrayView(*file) : QByteArrayView(kAbsentMark));
   }
   return digest.result().toHex().toStdString();
 }

@@ -15,13 +15,18 @@ struct TStateBytes {
   TKind kind = TKind::Missing;
   std::string bytes;
 };
+// Reads the state when it is a regular file of a sane size, at once: a pipe, a device, a folder or
+// a huge file is Unreadable.
 TStateBytes ReadStateFile(const std::filesystem::path& file);
 
-// Makes the folder when missing and puts the bytes in place through a renamed temporary file, so
-// a reader finds the old state or the new one, never a part. False when it could not.
+// Makes the folder when missing and replaces the file whole, as ReplaceHostFile does: a reader
+// finds the old state or the new one, never a part, and nothing but a regular file is replaced.
+// False when it could not; the old state then stays.
 bool WriteStateFile(const std::filesystem::path& file, const std::string& bytes);
 
-// A digest of the files' bytes, a missing file counting as such: equal digests mean the same set.
+// A digest of the files' bytes: equal digests mean the same files. Only regular files are read,
+// never waiting on a pipe or a device; a missing file, or one that is no regular file, counts as
+// absent.
 std::string FilesDigest(const std::vector<std::filesystem::path>& files);
 
 }  // namespace kova

@@ -2,11 +2,13 @@
 #include "platform/tmenubar.h"
 
 #include <QActionEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionMenuItem>
 #include <QToolButton>
+#include <QWindow>
 #include <algorithm>
 
 namespace kova {
@@ -81,6 +83,13 @@ int TMenuBar::heightForWidth(int width) const {
 }
 
 bool TMenuBar::eventFilter(QObject* watched, QEvent* event) {
+  // A press elsewhere in the window leaves the menu used by keys; the window's own handle sees
+  // every press in it before the control under the pointer does.
+  if (event->type() == QEvent::MouseButtonPress && watched == window()->windowHandle() &&
+      HasKeyboard() && hasFocus()) {
+    const QPointF at = static_cast<QMouseEvent*>(event)->globalPosition();
+    if (!rect().contains(mapFromGlobal(at.toPoint()))) clearFocus();
+  }
   if (IsExtensionButton(watched, this) && event->type() == QEvent::ShowToParent) {
     static_cast<QWidget*>(watched)->hide();
   }
@@ -122,9 +131,12 @@ void TMenuBar::paintEvent(QPaintEvent*) {
     QStyleOptionMenuItem option;
     initStyleOption(&option, items.at(i));
     option.rect = rects.at(i);
-    if (items.at(i) == hovered_ || items.at(i) == pressed_) {
+    // The item the keys chose shows as a pressed one, also with no drop-down open, so that the
+    // player sees that the menu has the keyboard.
+    const bool chosen = items.at(i) == pressed_ || (HasKeyboard() && items.at(i) == activeAction());
+    if (items.at(i) == hovered_ || chosen) {
       option.state |= QStyle::State_Selected;
-      if (items.at(i) == pressed_) option.state |= QStyle::State_Sunken;
+      if (chosen) option.state |= QStyle::State_Sunken;
     }
     painter.setClipRect(option.rect);
     style()->drawControl(QStyle::CE_MenuBarItem, &option, &painter, this);
@@ -163,6 +175,28 @@ void TMenuBar::mouseReleaseEvent(QMouseEvent* event) {
 void TMenuBar::leaveEvent(QEvent* event) {
   SetHovered(nullptr);
   QMenuBar::leaveEvent(event);
+}
+
+// Hovering is drawn by this bar alone, so an active item is one the keys or a drop-down chose.
+bool TMenuBar::HasKeyboard() const { return activeAction() != nullptr; }
+
+// The bar keeps the focus after the keys leave the menu when no control had it before, and would
+// then swallow Escape: it gives the focus up, and a key it gets without the menu in use goes on
+// to the window. Every key while the menu is in use stays with the menu, also one that an open
+// drop-down hands on to the bar.
+void TMenuBar::keyPressEvent(QKeyEvent* event) {
+  if (HasKeyboard()) {
+    QMenuBar::keyPressEvent(event);
+    event->accept();
+  } else {
+    event->ignore();
+  }
+  if (!HasKeyboard() && hasFocus()) clearFocus();
+}
+
+void TMenuBar::showEvent(QShowEvent* event) {
+  QMenuBar::showEvent(event);
+  if (QWindow* handle = window()->windowHandle()) handle->installEventFilter(this);
 }
 
 void TMenuBar::SetHovered(QAction* item) {

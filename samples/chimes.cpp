@@ -87,12 +87,11 @@ void WriteChime(const std::filesystem::path& path, std::span<const TNote> notes)
   info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
   const std::unique_ptr<SNDFILE, SndfileCloser> file(sf_open(path.c_str(), SFM_WRITE, &info));
   if (!file) {
-    throw EMakeFileError("cannot write the sound '" + path.string() + "': " + sf_strerror(nullptr));
+    throw EMakeFileError({msg::kSampleSoundNotWritten, {path.string(), sf_strerror(nullptr)}});
   }
   const auto frames = static_cast<sf_count_t>(samples.size());
   if (sf_write_short(file.get(), samples.data(), frames) != frames) {
-    throw EMakeFileError("cannot write the sound '" + path.string() +
-                         "': " + sf_strerror(file.get()));
+    throw EMakeFileError({msg::kSampleSoundNotWritten, {path.string(), sf_strerror(file.get())}});
   }
 }
 

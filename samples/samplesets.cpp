@@ -72,7 +72,7 @@ void MakeFolder(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) {
-    throw EMakeFileError("cannot make the folder '" + folder.string() + "': " + error.message());
+    throw EMakeFileError({msg::kSetFolderNotMade, {folder.string(), error.message()}});
   }
 }
 

@@ -4,8 +4,6 @@
 #include <QtEndian>
 #include <cstdint>
 
-#include "tools/filebytes.h"
-
 namespace kova {
 
 namespace {
@@ -76,11 +74,6 @@ QByteArray BmpBytes(const QImage& picture) {
     bytes.append(padding);
   }
   return bytes;
-}
-
-void WriteBmpFile(const QImage& picture, const std::filesystem::path& path) {
-  const QByteArray bytes = BmpBytes(picture);
-  WriteFileBytes(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace kova

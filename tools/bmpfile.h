@@ -3,14 +3,10 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <filesystem>
 
 namespace kova {
 
 // "BM" file header, 40-byte information header, bottom-up BGR rows padded to 4 bytes.
 QByteArray BmpBytes(const QImage& picture);
-
-// Raises EMakeFileError when the file cannot be written.
-void WriteBmpFile(const QImage& picture, const std::filesystem::path& path);
 
 }  // namespace kova

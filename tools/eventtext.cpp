@@ -18,18 +18,14 @@ constexpr std::string_view kRefusedNameBytes = "\\:\r\n";
 constexpr char kNoEventMark = '*';
 constexpr std::size_t kMaxNameBytes = 255;
 
-std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
-
 std::string ConvertLine(std::string_view line, std::size_t line_number,
                         const std::filesystem::path& source) {
-  const std::string where = "line " + std::to_string(line_number) + " of " + Quoted(source);
+  const std::string line_text = std::to_string(line_number);
   const std::optional<std::string> cp932 = Utf8ToCp932(line);
-  if (!cp932) {
-    throw EMakeFileError(where + " is not UTF-8 or holds a character that CP932 cannot write");
-  }
+  if (!cp932) throw EMakeFileError({msg::kMakeTextLineNotCp932, {line_text, source.string()}});
   if (cp932->size() > kMaxShownLineBytes) {
-    throw EMakeFileError(where + " is longer than " + std::to_string(kMaxShownLineBytes) +
-                         " bytes in CP932; the game would cut it");
+    throw EMakeFileError({msg::kMakeTextLineTooLong,
+                          {line_text, source.string(), std::to_string(kMaxShownLineBytes)}});
   }
   return *cp932;
 }
@@ -57,13 +53,12 @@ std::string EventFileName(const std::filesystem::path& source) {
   const std::string name = source.filename().string();
   if (name.empty() || name.front() == kNoEventMark ||
       name.find_first_of(kRefusedNameBytes) != std::string::npos) {
-    throw EMakeFileError("the name of " + Quoted(source) +
-                         " cannot stand in an event file; rename it");
+    throw EMakeFileError({msg::kMakeEventNameRefused, {source.string()}});
   }
   const std::optional<std::string> cp932 = Utf8ToCp932(name);
   if (!cp932 || cp932->size() > kMaxNameBytes) {
-    throw EMakeFileError("the name of " + Quoted(source) + " has no CP932 form of at most " +
-                         std::to_string(kMaxNameBytes) + " bytes; rename it");
+    throw EMakeFileError(
+        {msg::kMakeEventNameTooLong, {source.string(), std::to_string(kMaxNameBytes)}});
   }
   return *cp932;
 }

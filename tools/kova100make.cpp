@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/messages.h"
 #include "core/utf8.h"
 #include "tools/makeargs.h"
 #include "tools/makeerrors.h"
@@ -15,26 +16,36 @@
 
 namespace {
 
+namespace msg = kova::msg;
+
 constexpr int kExitBadArguments = 2;
 constexpr int kExitFileError = 1;
 constexpr char kProgramName[] = "kova100-make";
 
 QImage ReadPicture(const QString& path) {
   if (!QFileInfo(path).isFile()) {
-    throw kova::EMakeFileError("no such picture: '" + path.toStdString() + "'");
+    throw kova::EMakeFileError({msg::kMakeNoSuchPicture, {path.toStdString()}});
   }
   QImageReader reader(path);
   // Photographs stand as the camera held them.
   reader.setAutoTransform(true);
   const QImage picture = reader.read();
   if (picture.isNull()) {
-    throw kova::EMakeFileError("cannot read the picture '" + path.toStdString() +
-                               "': " + reader.errorString().toStdString());
+    throw kova::EMakeFileError(
+        {msg::kMakeUnreadablePicture, {path.toStdString(), reader.errorString().toStdString()}});
   }
   return picture;
 }
 
 void PrintOut(const QString& text) { std::fputs(text.toLocal8Bit().constData(), stdout); }
+
+void PrintLine(std::FILE* stream, const msg::TMessage& message) {
+  std::fprintf(stream, "%s\n", msg::Text(message).c_str());
+}
+
+void PrintFailure(const kova::EKovaError& error) {
+  PrintLine(stderr, {msg::kMakeFailure, {kProgramName, msg::Text(error.Message())}});
+}
 
 // Paths keep their bytes: a folder named in CP932 is what --fix-names is for.
 QStringList ArgumentsAsGiven(int argc, char* argv[]) {
@@ -44,17 +55,20 @@ QStringList ArgumentsAsGiven(int argc, char* argv[]) {
   return arguments;
 }
 
-// A line for each name that is not UTF-8; fails when any is left that could have been renamed.
+// A line for each name that is not UTF-8 and each link to one; fails when any is left that
+// could have been renamed or relinked.
 int FixNames(const std::filesystem::path& folder, bool dry_run) {
   const std::vector<kova::TNameFix> fixes = kova::FixCp932Names(folder, dry_run);
   bool all_done = true;
   for (const kova::TNameFix& fix : fixes) {
     std::printf("%s\n", kova::NameFixLine(fix).c_str());
-    all_done = all_done && (fix.outcome == kova::TNameFix::Outcome::Renamed ||
-                            fix.outcome == kova::TNameFix::Outcome::WouldRename);
+    using Outcome = kova::TNameFix::Outcome;
+    all_done =
+        all_done && (fix.outcome == Outcome::Renamed || fix.outcome == Outcome::WouldRename ||
+                     fix.outcome == Outcome::Relinked || fix.outcome == Outcome::WouldRelink);
   }
   if (fixes.empty()) {
-    std::printf("no CP932 names in '%s'\n", kova::PrintableName(folder.string()).c_str());
+    PrintLine(stdout, {msg::kNoCp932Names, {kova::PrintableName(folder.string())}});
   }
   return all_done ? 0 : kExitFileError;
 }
@@ -74,11 +88,12 @@ int Run(int argc, char* argv[]) {
   if (!request.fix_names.empty()) return FixNames(request.fix_names, request.dry_run);
   const kova::TMadePuzzle puzzle = kova::MakePuzzle(ReadPicture(request.picture), request.options);
   kova::WritePuzzleSet(puzzle, request.base, request.events, request.existing);
-  PrintOut(QStringLiteral("%1: %2 × %2 parts of %3 pixels, seed %4\n")
-               .arg(QString::fromStdString(kova::SetFilePath(request.base, ".kod").string()))
-               .arg(request.options.parts_num)
-               .arg(request.options.parts_step)
-               .arg(request.options.seed));
+  const msg::TMessage made{
+      msg::kMakeSetMade,
+      {kova::SetFilePath(request.base, kova::kDataFileExt).string(),
+       std::to_string(request.options.parts_num), std::to_string(request.options.parts_step),
+       std::to_string(request.options.seed)}};
+  PrintOut(QString::fromStdString(msg::Text(made)) + QLatin1Char('\n'));
   return 0;
 }
 
@@ -91,10 +106,11 @@ int main(int argc, char* argv[]) {
   try {
     return Run(argc, argv);
   } catch (const kova::EMakeArgumentError& error) {
-    std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", kProgramName, error.what(), kProgramName);
+    PrintFailure(error);
+    PrintLine(stderr, {msg::kMakeTryHelp, {kProgramName}});
     return kExitBadArguments;
   } catch (const kova::EKovaError& error) {
-    std::fprintf(stderr, "%s: %s\n", kProgramName, error.what());
+    PrintFailure(error);
     return kExitFileError;
   }
 }

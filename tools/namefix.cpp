@@ -1,18 +1,23 @@
 // One pass over the folder's names; the new name must be free, and the rename never replaces.
+// Then one pass over its links, so that none is left pointing at a name the first pass changed.
 #include "tools/namefix.h"
 
 #include <fcntl.h>
 #include <stdio.h>  // renameat2
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <optional>
+#include <random>
 #include <set>
 #include <system_error>
 
 #include "core/cp932.h"
+#include "core/messages.h"
 #include "core/utf8.h"
 #include "tools/makeerrors.h"
 
@@ -22,11 +27,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr char kTemporaryLinkPrefix[] = ".kova100-link-";
+constexpr int kNameAttempts = 100;
+constexpr std::string_view kHereComponent = "./";
+
+// The old name of each entry renamed in the run, dry or not, and its new one.
+using TRenames = std::map<std::string, std::string>;
+
+// A link as it stood before any rename.
+struct TLink {
+  std::string name;
+  std::string target;
+  bool resolved;
+};
+
 std::vector<std::string> NamesIn(const fs::path& folder) {
   std::error_code error;
   fs::directory_iterator entries(folder, error);
   if (error) {
-    throw EMakeFileError("cannot read the folder '" + folder.string() + "': " + error.message());
+    throw EMakeFileError({msg::kFolderUnreadable, {folder.string(), error.message()}});
   }
   std::vector<std::string> names;
   for (const fs::directory_entry& entry : entries) {
@@ -41,6 +60,17 @@ bool Exists(const fs::path& path) {
   return fs::exists(fs::symlink_status(path, error));
 }
 
+std::vector<TLink> LinksIn(const fs::path& folder, const std::vector<std::string>& names) {
+  std::vector<TLink> links;
+  for (const std::string& name : names) {
+    std::error_code error;
+    const fs::path target = fs::read_symlink(folder / name, error);
+    if (error) continue;  // not a link
+    links.push_back({name, target.string(), fs::exists(folder / name, error)});
+  }
+  return links;
+}
+
 // Never replaces what appeared at the new name meanwhile; the reason when it fails.
 std::optional<std::string> RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
@@ -51,12 +81,70 @@ std::optional<std::string> RenameWithoutReplacing(const fs::path& from, const fs
   return std::strerror(errno);
 }
 
+// The target with its first component renamed, when it is relative and starts with a renamed name.
+std::optional<std::string> Retargeted(std::string_view target, const TRenames& renames) {
+  std::string kept;
+  while (target.starts_with(kHereComponent)) {
+    kept += kHereComponent;
+    target.remove_prefix(kHereComponent.size());
+  }
+  const std::size_t end = std::min(target.find('/'), target.size());
+  const auto renamed = renames.find(std::string(target.substr(0, end)));
+  if (target.empty() || renamed == renames.end()) return std::nullopt;
+  return kept + renamed->second + std::string(target.substr(end));
+}
+
+// A new link made beside the old one and moved over it, so the link is never missing.
+std::optional<std::string> Relink(const fs::path& link, const std::string& target) {
+  std::random_device random;
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    const fs::path temporary =
+        link.parent_path() / (kTemporaryLinkPrefix + std::to_string(random()));
+    if (::symlink(target.c_str(), temporary.c_str()) != 0) {
+      if (errno == EEXIST) continue;
+      return std::strerror(errno);
+    }
+    if (std::rename(temporary.c_str(), link.c_str()) == 0) return std::nullopt;
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    return std::strerror(error);
+  }
+  return std::strerror(EEXIST);
+}
+
+std::vector<TNameFix> FixLinks(const fs::path& folder, const std::vector<TLink>& links,
+                               const TRenames& renames, bool dry_run) {
+  std::vector<TNameFix> fixes;
+  for (const TLink& link : links) {
+    const auto renamed = renames.find(link.name);
+    const std::string name = dry_run || renamed == renames.end() ? link.name : renamed->second;
+    if (const std::optional<std::string> target = Retargeted(link.target, renames)) {
+      TNameFix fix{name, *target, TNameFix::Outcome::WouldRelink, {}};
+      if (!dry_run) {
+        const std::optional<std::string> failure = Relink(folder / name, *target);
+        fix.outcome = failure ? TNameFix::Outcome::LinkFailed : TNameFix::Outcome::Relinked;
+        fix.reason = failure.value_or("");
+      }
+      fixes.push_back(std::move(fix));
+    } else if (!dry_run && link.resolved) {
+      std::error_code error;
+      if (!fs::exists(folder / name, error)) {
+        fixes.push_back({name, {}, TNameFix::Outcome::LinkLeft, link.target});
+      }
+    }
+  }
+  return fixes;
+}
+
 }  // namespace
 
 std::vector<TNameFix> FixCp932Names(const fs::path& folder, bool dry_run) {
   std::vector<TNameFix> fixes;
+  const std::vector<std::string> names = NamesIn(folder);
+  const std::vector<TLink> links = LinksIn(folder, names);
+  TRenames renames;
   std::set<std::string> taken;  // by a rename of this pass, dry or not
-  for (const std::string& name : NamesIn(folder)) {
+  for (const std::string& name : names) {
     if (IsUtf8(name)) continue;
     const std::optional<std::string> utf8 = Cp932ToUtf8IfValid(name);
     if (!utf8) {
@@ -72,10 +160,14 @@ std::vector<TNameFix> FixCp932Names(const fs::path& folder, bool dry_run) {
       fix.outcome = failure ? TNameFix::Outcome::Failed : TNameFix::Outcome::Renamed;
       fix.reason = failure.value_or("");
     }
-    if (fix.outcome == TNameFix::Outcome::Renamed || fix.outcome == TNameFix::Outcome::WouldRename)
+    if (fix.outcome == TNameFix::Outcome::Renamed ||
+        fix.outcome == TNameFix::Outcome::WouldRename) {
       taken.insert(*utf8);
+      renames.emplace(name, *utf8);
+    }
     fixes.push_back(std::move(fix));
   }
+  for (TNameFix& fix : FixLinks(folder, links, renames, dry_run)) fixes.push_back(std::move(fix));
   return fixes;
 }
 
@@ -97,22 +189,37 @@ std::string PrintableName(const std::string& bytes) {
   return shown;
 }
 
-std::string NameFixLine(const TNameFix& fix) {
-  const std::string from = "'" + PrintableName(fix.from) + "'";
-  const std::string to = "'" + fix.to + "'";
+namespace {
+
+msg::TMessage NameFixMessage(const TNameFix& fix) {
+  const std::string from = PrintableName(fix.from);
+  const std::string& to = fix.to;
+  const std::string target = PrintableName(fix.to);
   switch (fix.outcome) {
     case TNameFix::Outcome::Renamed:
-      return "renamed " + from + " to " + to;
+      return {msg::kNameRenamed, {from, to}};
     case TNameFix::Outcome::WouldRename:
-      return "would rename " + from + " to " + to;
+      return {msg::kNameWouldRename, {from, to}};
     case TNameFix::Outcome::Refused:
-      return "left " + from + ": " + to + " already exists";
+      return {msg::kNameTaken, {from, to}};
     case TNameFix::Outcome::Failed:
-      return "cannot rename " + from + " to " + to + ": " + fix.reason;
+      return {msg::kNameNotRenamed, {from, to, fix.reason}};
     case TNameFix::Outcome::Undecodable:
-      return "left " + from + ": its name is neither UTF-8 nor CP932";
+      return {msg::kNameUndecodable, {from}};
+    case TNameFix::Outcome::Relinked:
+      return {msg::kLinkRelinked, {from, target}};
+    case TNameFix::Outcome::WouldRelink:
+      return {msg::kLinkWouldRelink, {from, target}};
+    case TNameFix::Outcome::LinkFailed:
+      return {msg::kLinkNotRelinked, {from, target, fix.reason}};
+    case TNameFix::Outcome::LinkLeft:
+      return {msg::kLinkLeftDangling, {from, PrintableName(fix.reason)}};
   }
-  return {};
+  return {msg::kNameUndecodable, {from}};
 }
+
+}  // namespace
+
+std::string NameFixLine(const TNameFix& fix) { return msg::Text(NameFixMessage(fix)); }
 
 }  // namespace kova

@@ -74,20 +74,20 @@ void CheckCell(const TBoard& board, int cell) {
 
 void CheckPuzzleOptions(const TPuzzleOptions& options) {
   if (options.parts_num < kMinPartsNum || options.parts_num > kMaxPartsNum) {
-    throw EMakeArgumentError("the parts per side must be " + std::to_string(kMinPartsNum) + " to " +
-                             std::to_string(kMaxPartsNum) + ", not " +
-                             std::to_string(options.parts_num));
+    throw EMakeArgumentError({msg::kMakePartsNumRange,
+                              {std::to_string(kMinPartsNum), std::to_string(kMaxPartsNum),
+                               std::to_string(options.parts_num)}});
   }
   if (options.parts_step < kMinPartsStep || options.parts_step > kMaxPartsStep) {
-    throw EMakeArgumentError("the part size must be " + std::to_string(kMinPartsStep) + " to " +
-                             std::to_string(kMaxPartsStep) + " pixels, not " +
-                             std::to_string(options.parts_step));
+    throw EMakeArgumentError({msg::kMakePartsStepRange,
+                              {std::to_string(kMinPartsStep), std::to_string(kMaxPartsStep),
+                               std::to_string(options.parts_step)}});
   }
 }
 
 TMadePuzzle MakePuzzle(const QImage& picture, const TPuzzleOptions& options) {
   CheckPuzzleOptions(options);
-  if (picture.isNull()) throw EMakeArgumentError("the picture is empty");
+  if (picture.isNull()) throw EMakeArgumentError(msg::kMakeEmptyPicture);
   TMadePuzzle puzzle;
   TBoard& board = puzzle.board;
   board.parts_num = static_cast<int16_t>(options.parts_num);

@@ -1,19 +1,24 @@
-// Gathers and checks the event files and what stands in the way first, then writes the set.
+// Gathers and checks the event files and what stands in the way first, then writes the set whole.
 #include "tools/puzzleset.h"
 
 #include <algorithm>
-#include <cctype>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "core/cp932.h"
+#include "core/errors.h"
 #include "core/eventnames.h"
+#include "core/filenames.h"
+#include "core/messages.h"
+#include "core/nocase.h"
+#include "core/puzzlefiles.h"
+#include "core/setwriting.h"
 #include "tools/bmpfile.h"
 #include "tools/eventtext.h"
 #include "tools/filebytes.h"
 #include "tools/makeerrors.h"
-#include "tools/setfiles.h"
 #include "tools/soundcheck.h"
 
 namespace kova {
@@ -22,11 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kDataExtension = ".kod";
-constexpr std::string_view kEventExtension = ".koi";
-constexpr std::string_view kPictureExtension = ".kog";
-constexpr std::string_view kSetExtensions[] = {kDataExtension, kEventExtension, kPictureExtension};
-constexpr char kForceHint[] = "; give --force to replace the set";
+constexpr std::string_view kMoments[] = {"start", "end"};
 
 enum class EventKind { Sound, Text };
 
@@ -36,14 +37,6 @@ struct TEventCopy {
   fs::path destination;
   std::string bytes;
 };
-
-bool IsSetExtension(const fs::path& extension) {
-  std::string lower = extension.string();
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return std::find(std::begin(kSetExtensions), std::end(kSetExtensions), lower) !=
-         std::end(kSetExtensions);
-}
 
 bool IsSameFile(const fs::path& a, const fs::path& b) {
   std::error_code error;
@@ -55,22 +48,8 @@ bool Exists(const fs::path& path) {
   return fs::exists(fs::symlink_status(path, error));
 }
 
-// The set's files in the folder under any case of their names: the game finds them so.
-std::vector<fs::path> SetFilesInAnyCase(const fs::path& base) {
-  std::vector<fs::path> found;
-  const fs::path folder = SetFilePath(base, kDataExtension).parent_path();
-  std::error_code error;
-  for (const fs::directory_entry& entry :
-       fs::directory_iterator(folder.empty() ? fs::path(".") : folder, error)) {
-    const std::string name = entry.path().filename().string();
-    for (const std::string_view extension : kSetExtensions) {
-      if (SameIgnoringAsciiCase(name, SetFilePath(base, extension).filename().string())) {
-        found.push_back(folder / name);
-      }
-    }
-  }
-  return found;
-}
+// The base's name without a set extension: what the maker's copies are named after.
+std::string SetName(const fs::path& base) { return SetFilePath(base, "").filename().string(); }
 
 // A sound already in the set's folder stays where it is, under its own name; every other event
 // file is copied under the set's name, so that no other set's file is ever overwritten.
@@ -94,16 +73,13 @@ std::string PrepareEvent(const fs::path& source, EventKind kind, const fs::path&
   if (kind == EventKind::Sound) CheckSoundDecodes(source);
   if (kind == EventKind::Text) {
     if (IsSameFile(copy.source, copy.destination)) {
-      throw EMakeFileError("the text '" + source.string() +
-                           "' has the name of its own CP932 copy, which would overwrite it; "
-                           "give it from another folder");
+      throw EMakeFileError({msg::kMakeTextIsItsCopy, {source.string()}});
     }
     copy.bytes = EventTextToCp932(copy.bytes, source);
   }
   for (const TEventCopy& other : copies) {
     if (other.destination == copy.destination && other.bytes != copy.bytes) {
-      throw EMakeFileError("two different event files would be named '" +
-                           copy.destination.filename().string() + "'; rename one of them");
+      throw EMakeFileError({msg::kMakeEventCopiesClash, {copy.destination.filename().string()}});
     }
   }
   copies.push_back(std::move(copy));
@@ -114,64 +90,103 @@ std::string PrepareEvent(const fs::path& source, EventKind kind, const fs::path&
 void CheckNothingInTheWay(const fs::path& base, const std::vector<TEventCopy>& copies) {
   const std::vector<fs::path> set_files = SetFilesInAnyCase(base);
   if (!set_files.empty()) {
-    throw EMakeFileError("a set of this name is already there: '" + set_files.front().string() +
-                         "'" + kForceHint);
+    throw EMakeFileError({msg::kMakeSetExists, {set_files.front().string()}});
   }
   for (const TEventCopy& copy : copies) {
     if (!IsSameFile(copy.source, copy.destination) && Exists(copy.destination)) {
-      throw EMakeFileError("'" + copy.destination.string() + "' already exists" + kForceHint);
+      throw EMakeFileError({msg::kMakeSetFileExists, {copy.destination.string()}});
     }
   }
 }
 
-void MakeFolder(const fs::path& folder) {
-  if (folder.empty()) return;
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) {
-    throw EMakeFileError("cannot make the folder '" + folder.string() + "': " + error.message());
-  }
-}
-
-void Remove(const fs::path& path) {
-  std::error_code error;
-  fs::remove(path, error);
-  if (error) {
-    throw EMakeFileError("cannot remove the old '" + path.string() + "': " + error.message());
-  }
-}
-
-void WriteEvents(const TEventNames& names, const std::vector<TEventCopy>& copies,
-                 const fs::path& event_file) {
-  for (const TEventCopy& copy : copies) {
-    if (!IsSameFile(copy.source, copy.destination)) WriteFileBytes(copy.destination, copy.bytes);
-  }
+std::vector<TNewFile> NewFiles(const TMadePuzzle& puzzle, const fs::path& base,
+                               const TEventNames& names, const std::vector<TEventCopy>& copies) {
+  const QByteArray picture = BmpBytes(puzzle.scrambled);
+  std::vector<TNewFile> files = {
+      {SetFilePath(base, kDataFileExt).filename(), DataFileText(puzzle.board)},
+      {SetFilePath(base, kPictureFileExt).filename(),
+       std::string(picture.constData(), static_cast<std::size_t>(picture.size()))},
+  };
   if (!copies.empty()) {
-    WriteEventFile(names, event_file);
-  } else {
-    Remove(event_file);
+    files.push_back({SetFilePath(base, kEventFileExt).filename(), EventFileText(names)});
   }
+  for (const TEventCopy& copy : copies) {
+    const bool already_there = std::any_of(files.begin(), files.end(), [&](const TNewFile& file) {
+      return file.name == copy.destination.filename();
+    });
+    if (!IsSameFile(copy.source, copy.destination) && !already_there) {
+      files.push_back({copy.destination.filename(), copy.bytes});
+    }
+  }
+  return files;
 }
 
-// An old set's files under other cases would be found by the game beside the new ones.
-void RemoveOtherCases(const fs::path& base) {
-  for (const fs::path& file : SetFilesInAnyCase(base)) {
-    const bool written = std::any_of(
-        std::begin(kSetExtensions), std::end(kSetExtensions), [&](std::string_view extension) {
-          return file.filename() == SetFilePath(base, extension).filename();
-        });
-    if (!written) Remove(file);
+// A name in an old event file that the maker gave one of its copies: base-start or base-end with
+// any extension, bare, in the set's folder.
+std::optional<fs::path> MakersCopy(const std::string& cp932_name, const fs::path& base) {
+  if (cp932_name.empty() || SplitWindowsName(cp932_name) != std::vector{cp932_name}) {
+    return std::nullopt;
   }
+  const std::optional<std::string> name = Cp932ToUtf8IfValid(cp932_name);
+  if (!name) return std::nullopt;
+  const std::string stem = fs::path(*name).stem().string();
+  const bool carries_the_set_name =
+      std::any_of(std::begin(kMoments), std::end(kMoments), [&](std::string_view moment) {
+        return SameNameIgnoringCase(stem, SetName(base) + "-" + std::string(moment));
+      });
+  if (!carries_the_set_name) return std::nullopt;
+  return SetFilePath(base, kDataFileExt).parent_path() / *name;
+}
+
+// What the set it replaces leaves that the game could still take for this set's, or that the
+// maker copied for it; never a file the new set writes or plays.
+std::vector<fs::path> ObsoleteFiles(const fs::path& base, const std::vector<TNewFile>& files,
+                                    const std::vector<TEventCopy>& copies) {
+  std::vector<fs::path> old_files = SetFilesInAnyCase(base);
+  for (const fs::path& event_file :
+       EntriesIgnoringCase(SetFilePath(base, kEventFileExt).parent_path(),
+                           SetFilePath(base, kEventFileExt).filename().native())) {
+    TEventNames names;
+    try {
+      ReadEventFile(event_file, names);
+    } catch (const EKovaError&) {
+      continue;  // one that cannot be read names nothing
+    }
+    for (const std::string* name :
+         {&names.start_wav, &names.start_txt, &names.end_wav, &names.end_txt}) {
+      if (auto copy = MakersCopy(*name, base)) old_files.push_back(std::move(*copy));
+    }
+  }
+  std::vector<fs::path> obsolete;
+  for (const fs::path& old_file : old_files) {
+    const bool kept =
+        std::any_of(files.begin(), files.end(),
+                    [&](const TNewFile& file) { return file.name == old_file.filename(); }) ||
+        std::any_of(copies.begin(), copies.end(),
+                    [&](const TEventCopy& copy) { return IsSameFile(copy.source, old_file); }) ||
+        std::find(obsolete.begin(), obsolete.end(), old_file) != obsolete.end();
+    if (!kept) obsolete.push_back(old_file);
+  }
+  return obsolete;
+}
+
+msg::TTextId WriteFailureText(TWriteStep step) {
+  switch (step) {
+    case TWriteStep::MakeFolder:
+      return msg::kSetFolderNotMade;
+    case TWriteStep::Write:
+      return msg::kSetNotWritten;
+    case TWriteStep::Move:
+      return msg::kSetNotPlaced;
+    case TWriteStep::Remove:
+      return msg::kOldSetFileLeft;
+    case TWriteStep::FlushFolder:
+      return msg::kSetFolderNotFlushed;
+  }
+  return msg::kSetNotWritten;
 }
 
 }  // namespace
-
-fs::path SetFilePath(const fs::path& base, std::string_view extension) {
-  fs::path path = base;
-  if (IsSetExtension(path.extension())) path.replace_extension();
-  path += extension;
-  return path;
-}
 
 void WritePuzzleSet(const TMadePuzzle& puzzle, const fs::path& base, const TEventSources& events,
                     TExistingSet existing) {
@@ -183,11 +198,14 @@ void WritePuzzleSet(const TMadePuzzle& puzzle, const fs::path& base, const TEven
   names.end_txt = PrepareEvent(events.end_txt, EventKind::Text, base, "end", copies);
   if (existing == TExistingSet::Refuse) CheckNothingInTheWay(base, copies);
 
-  MakeFolder(SetFilePath(base, kDataExtension).parent_path());
-  WriteDataFile(puzzle.board, SetFilePath(base, kDataExtension));
-  WriteBmpFile(puzzle.scrambled, SetFilePath(base, kPictureExtension));
-  WriteEvents(names, copies, SetFilePath(base, kEventExtension));
-  RemoveOtherCases(base);
+  const std::vector<TNewFile> files = NewFiles(puzzle, base, names, copies);
+  try {
+    WriteFilesAllOrNothing(SetFilePath(base, kDataFileExt).parent_path(), files,
+                           ObsoleteFiles(base, files, copies));
+  } catch (const EFolderWriteError& failure) {
+    throw EMakeFileError(
+        {WriteFailureText(failure.Step()), {failure.Path().string(), failure.code().message()}});
+  }
 }
 
 }  // namespace kova

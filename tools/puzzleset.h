@@ -2,8 +2,8 @@
 #pragma once
 
 #include <filesystem>
-#include <string_view>
 
+#include "core/puzzleset.h"
 #include "tools/puzzlemaker.h"
 
 namespace kova {
@@ -18,20 +18,18 @@ struct TEventSources {
   std::filesystem::path end_txt{};
 };
 
-// base + extension (".kod", ".koi" or ".kog"); a base that already ends in one of the
-// three extensions has it replaced, so "cat.kod" and "cat" name the same set.
-std::filesystem::path SetFilePath(const std::filesystem::path& base, std::string_view extension);
-
 // Whether files already standing where the set goes may be replaced.
 enum class TExistingSet { Refuse, Replace };
 
 // Writes the .kod and .kog of base and, when any event is given, its .koi. The event files are
 // copied beside them under the set's name, base-start and base-end with the source's extension;
-// a sound already in the set's folder is named as it stands. Without events a .koi left from an
-// earlier set is removed, and so are the set's files under other cases of their names. The
-// folder is made when missing. Every input is read and checked before anything is written: a
-// sound must be one the game can decode, and unless told to replace, no file of a set of that
-// name (in any case) and no file the copies would overwrite may exist. Raises EMakeFileError.
+// a sound already in the set's folder is named as it stands. Every input is read and checked
+// before anything is written: a sound must be one the game can decode, and unless told to
+// replace, no file of a set of that name (in any case, as the game finds them) and no file the
+// copies would overwrite may exist. A set it replaces goes whole: its files under other cases of
+// their names, a .koi the new set has no use for, and the copies the maker made for it (files
+// its event file names under the set's name). The folder is made when missing. All or nothing:
+// on any failure the folder is left as it was. Raises EMakeFileError; prints nothing.
 void WritePuzzleSet(const TMadePuzzle& puzzle, const std::filesystem::path& base,
                     const TEventSources& events = {}, TExistingSet existing = TExistingSet::Refuse);
 

@@ -13,8 +13,7 @@ void CheckSoundDecodes(const std::filesystem::path& source) {
   SF_INFO info{};
   SNDFILE* file = sf_open(source.c_str(), SFM_READ, &info);
   if (file == nullptr) {
-    throw EMakeFileError("the sound '" + source.string() +
-                         "' cannot be played by the game: " + sf_strerror(nullptr));
+    throw EMakeFileError({msg::kMakeSoundUnplayable, {source.string(), sf_strerror(nullptr)}});
   }
   sf_close(file);
 }

@@ -44,11 +44,11 @@ TEST(FileErrors, RealPathsGiveTheirMessages) {
   const auto file = folder.Write("a.kod", "3\r\n");
   struct Case {
     std::filesystem::path path;
-    std::string message;
+    std::string_view message;
   };
-  for (const Case& c : {Case{folder.Path() / "none.kod", msg::kFileNotFound},
-                        {folder.Path() / "no-folder" / "a.kod", msg::kInvalidFileName},
-                        {file / "a.kod", msg::kInvalidFileName},
+  for (const Case& c : {Case{folder.Path() / "none.kod", msg::Text(msg::kFileNotFound)},
+                        {folder.Path() / "no-folder" / "a.kod", msg::Text(msg::kInvalidFileName)},
+                        {file / "a.kod", msg::Text(msg::kInvalidFileName)},
                         {folder.Path(), "I/O エラー (21)"}}) {
     for (const Reader& reader : Readers()) {
       EXPECT_EQ(testing::Raised<EInOutError>([&] { reader.read(c.path); }), c.message)
@@ -82,7 +82,7 @@ TEST(FileErrors, AccessDenied) {
       // Root reads any file, so the attempt runs as an ordinary user.
       if (geteuid() == 0 && setuid(kNobody) != 0) _exit(kCannotDropRoot);
       const auto message = testing::Raised<EInOutError>([&] { reader.read(file); });
-      _exit(message == msg::kFileAccessDenied ? kDenied : kOtherOutcome);
+      _exit(message == msg::Text(msg::kFileAccessDenied) ? kDenied : kOtherOutcome);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -98,16 +98,16 @@ TEST(FileErrors, MapsErrnoToTheMessage) {
   struct Case {
     int error_code;
     std::filesystem::path path;
-    std::string message;
+    std::string_view message;
   };
-  for (const Case& c : {Case{ENOENT, in_folder, msg::kFileNotFound},
-                        {ENOENT, "relative.kod", msg::kFileNotFound},
-                        {ENOENT, folder.Path() / "x" / "a.kod", msg::kInvalidFileName},
-                        {ENOTDIR, in_folder, msg::kInvalidFileName},
-                        {EMFILE, in_folder, msg::kTooManyOpenFiles},
-                        {ENFILE, in_folder, msg::kTooManyOpenFiles},
-                        {EACCES, in_folder, msg::kFileAccessDenied},
-                        {EPERM, in_folder, msg::kFileAccessDenied},
+  for (const Case& c : {Case{ENOENT, in_folder, msg::Text(msg::kFileNotFound)},
+                        {ENOENT, "relative.kod", msg::Text(msg::kFileNotFound)},
+                        {ENOENT, folder.Path() / "x" / "a.kod", msg::Text(msg::kInvalidFileName)},
+                        {ENOTDIR, in_folder, msg::Text(msg::kInvalidFileName)},
+                        {EMFILE, in_folder, msg::Text(msg::kTooManyOpenFiles)},
+                        {ENFILE, in_folder, msg::Text(msg::kTooManyOpenFiles)},
+                        {EACCES, in_folder, msg::Text(msg::kFileAccessDenied)},
+                        {EPERM, in_folder, msg::Text(msg::kFileAccessDenied)},
                         {EIO, in_folder, "I/O エラー (5)"},
                         {ENAMETOOLONG, in_folder, "I/O エラー (36)"}}) {
     const EInOutError error = FileError(c.error_code, c.path);

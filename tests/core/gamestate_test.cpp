@@ -70,5 +70,26 @@ TEST(GameState, RefusesStatesNoPlayCouldLeave) {
   }
 }
 
+// A number spelled otherwise than the writer spells it is damage too, checksum or not: what reads
+// is exactly what would be written again.
+TEST(GameState, ReadsNumbersOnlyAsWritten) {
+  const std::string written = FormatGameState(TwoByTwo());
+  const std::string body = written.substr(0, written.rfind("check "));
+  ASSERT_EQ(SealGameState(body), written);
+  for (const auto& [from, to] : std::initializer_list<std::pair<std::string, std::string>>{
+           {"board 2 48", "board 02 48"},
+           {"board 2 48", "board 2 +48"},
+           {" 4,1 ", " 4,01 "},
+           {",0 ", ",-0 "},
+           {"puzzle ", "puzzle 0"},
+       }) {
+    std::string changed = body;
+    const auto at = changed.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    changed.replace(at, from.size(), to);
+    EXPECT_FALSE(ParseGameState(SealGameState(changed))) << to;
+  }
+}
+
 }  // namespace
 }  // namespace kova

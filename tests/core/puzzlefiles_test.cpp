@@ -99,7 +99,8 @@ TEST_F(DataFile, RefusesUnplayableBoardsBeforeAnyEntry) {
     board_ = PreviousBoard();
     // Garbage where the entries would be: reading them would fail differently.
     const auto path = Write(Lines({std::to_string(size.n), std::to_string(size.s), "x"}));
-    EXPECT_EQ(testing::Raised<EKovaError>([&] { ReadDataFile(path, board_); }), msg::kBoardRefused)
+    EXPECT_EQ(testing::Raised<EKovaError>([&] { ReadDataFile(path, board_); }),
+              msg::Text(msg::kBoardRefused))
         << size.n << "x" << size.s;
     EXPECT_EQ(board_.parts_num, size.n);
     EXPECT_EQ(board_.parts_step, size.s);

@@ -1,10 +1,12 @@
 // The real game in a real X session, where the window system matters: holds taken by a menu or
-// by another window, a scale factor, screen edges, the wrapped menu bar, help beside a modal box.
+// by another window, a scale factor, screen edges, the wrapped menu bar, help beside a modal box,
+// dialogs centred over the game.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 #include <optional>
 
 #include "core/board.h"
@@ -53,6 +55,7 @@ class WindowsEndToEndTest : public QObject {
   void loadMovesTheWindowToShowTheWholeBoard();
   void narrowBoardWrapsTheMenuBar();
   void helpStaysUsableWhileTheAboutBoxIsOpen();
+  void errorBoxAndOpenDialogOpenCentredOverTheGame();
 
  private:
   TMadePuzzle MakeSet(const QString& name, int parts_num, int parts_step, bool start_text = false);
@@ -279,6 +282,44 @@ void WindowsEndToEndTest::helpStaysUsableWhileTheAboutBoxIsOpen() {
   QTRY_VERIFY2_WITH_TIMEOUT(!Visible(kHelpTitle),
                             "Escape did not close the help beside the about box", kSettleMs);
   QVERIFY(Visible(kAboutTitle));
+}
+
+// A report at start, while the window is only just framed, and the open dialog in play. Both have
+// the window manager's frame of the main window, but for a few pixels at the bottom.
+void WindowsEndToEndTest::errorBoxAndOpenDialogOpenCentredOverTheGame() {
+  StartGame({work_.filePath(QStringLiteral("missing.kod"))}, "[Setting]\nLocx=400\nLocy=300\n");
+  constexpr int kFrameDifference = 3;
+  // Empty when centred, else how far off.
+  const auto off_centre = [&](const QString& dialog) {
+    QTest::qWait(500);
+    const QPoint off =
+        desktop_->WindowGeometry(dialog).center() - desktop_->WindowGeometry(window_).center();
+    if (std::abs(off.x()) <= kFrameDifference && std::abs(off.y()) <= kFrameDifference)
+      return QString();
+    return QStringLiteral("%1 px right, %2 px down of the game's centre").arg(off.x()).arg(off.y());
+  };
+  // The box carries the game's title too.
+  QString box;
+  QTRY_VERIFY_WITH_TIMEOUT(
+      [&] {
+        for (const QString& id : Run({"search", "--onlyvisible", "--name", kMainTitle}).split('\n'))
+          if (id != window_) box = id;
+        return !box.isEmpty();
+      }(),
+      kSettleMs);
+  const QString box_off = off_centre(box);
+  QVERIFY2(box_off.isEmpty(), qPrintable(box_off));
+
+  cleanup();
+  StartGame({}, "[Setting]\nLocx=400\nLocy=300\n");
+  Run({"windowactivate", "--sync", window_});
+  Run({"key", "--clearmodifiers", "alt+m"});
+  QTest::qWait(300);
+  Run({"key", "f"});
+  const QString open = desktop_->WaitForWindow(kOpenTitle);
+  QVERIFY2(!open.isEmpty(), "the open dialog did not appear");
+  const QString open_off = off_centre(open);
+  QVERIFY2(open_off.isEmpty(), qPrintable(open_off));
 }
 
 }  // namespace kova::e2e

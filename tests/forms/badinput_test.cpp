@@ -11,10 +11,10 @@
 #include <functional>
 
 #include "core/messages.h"
+#include "core/puzzlefiles.h"
 #include "core/textlines.h"
 #include "tests/forms/playfixture.h"
 #include "tests/imaging/bmpfiles.h"
-#include "tools/setfiles.h"
 
 using namespace kova;
 using namespace kova::test;
@@ -38,6 +38,7 @@ struct TFailingSet {
 using TMakeFailingSet = std::function<TFailingSet(const QTemporaryDir&)>;
 
 QString Shown(const std::string& message) { return QString::fromStdString(message) + "。"; }
+QString Shown(const msg::TMessage& message) { return Shown(msg::Text(message)); }
 
 void Put(const fs::path& path, const QByteArray& bytes) {
   QFile file(QString::fromStdString(path.string()));
@@ -206,8 +207,10 @@ class BadInputTest : public QObject {
       return TFailingSet{data_file, "ファイルへのアクセスが拒否されました。", true};
     });
     QTest::newRow("data file is a folder") << DataFileIs(MakeFolder, "I/O エラー (21)");
-    QTest::newRow("data file is /dev/zero") << DataFileIs(LinkToZero, msg::kFileNotFound);
-    QTest::newRow("data file is a pipe") << DataFileIs(MakeFifo, msg::kFileNotFound);
+    QTest::newRow("data file is /dev/zero")
+        << DataFileIs(LinkToZero, std::string(msg::Text(msg::kFileNotFound)));
+    QTest::newRow("data file is a pipe")
+        << DataFileIs(MakeFifo, std::string(msg::Text(msg::kFileNotFound)));
     QTest::newRow("space after the number")
         << WithData("3\r\n12 \r\n", "'12 ' は整数ではありません");
     std::string short_by_one = DataFileText(ScrambledPuzzle(kSetParts, kSetStep).board);
@@ -219,7 +222,7 @@ class BadInputTest : public QObject {
                                       {"-3 parts", "-3\r\n32\r\n"},
                                       {"parts of 0 pixels", "3\r\n0\r\n"},
                                       {"10 x 102 pixels", "10\r\n102\r\n"}}) {
-      QTest::newRow(name) << WithData(lines, msg::kBoardRefused);
+      QTest::newRow(name) << WithData(lines, std::string(msg::Text(msg::kBoardRefused)));
     }
     QTest::newRow("no picture file") << WithPictureNoFile([](const fs::path&) {});
     QTest::newRow("picture is a folder") << WithPictureNoFile(MakeFolder);

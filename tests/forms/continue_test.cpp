@@ -2,11 +2,15 @@
 // reason it cannot be continued, each leaving the first start and the state file as they were.
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include "core/gamestate.h"
 #include "core/messages.h"
 #include "forms/gamekeeper.h"
+#include "forms/settings.h"
 #include "platform/statefile.h"
 #include "tests/forms/playfixture.h"
+#include "tests/platform/smalldisk.h"
 
 using namespace kova;
 using namespace kova::test;
@@ -54,6 +58,17 @@ bool FirstStart(TfrmKOVAM& window) {
   return !window.Image1->isVisible() && window.ClientWidth() == kFirstSide &&
          window.ClientHeight() == kFirstSide && Board.load_count == 0;
 }
+
+// The reports of the writes done so far, once the writer has told the main thread.
+std::vector<QString> ReportsAfterWrites() {
+  FlushGameState();
+  QCoreApplication::processEvents();
+  std::vector<QString> texts;
+  for (const TReport& report : reports) texts.push_back(report.text);
+  return texts;
+}
+
+const QString kNotKept = QString::fromUtf8(msg::Text(msg::kGameNotKept)) + QStringLiteral("。");
 
 }  // namespace
 
@@ -131,19 +146,164 @@ class ContinueTest : public QObject {
     QTRY_COMPARE(closer.captions, std::vector<QString>{kFinishCaption});
   }
 
+  // The board depends only on the data and picture files; the event file is read afresh, as a load
+  // reads it, and one that is gone or no file does not stop the game.
+  void continuesWhateverTheEventFile_data() {
+    QTest::addColumn<int>("event_file");
+    QTest::addColumn<std::vector<QString>>("finish");
+    QTest::newRow("as it was") << 0 << std::vector<QString>{kFinishCaption};
+    QTest::newRow("gone") << 1 << std::vector<QString>{};
+    QTest::newRow("changed to no finish text") << 2 << std::vector<QString>{};
+    QTest::newRow("a fifo") << 3 << std::vector<QString>{};
+    QTest::newRow("a link to /dev/zero") << 4 << std::vector<QString>{};
+  }
+
+  void continuesWhateverTheEventFile() {
+    QFETCH(int, event_file);
+    QFETCH(std::vector<QString>, finish);
+    {
+      TGame game;
+      const TModalCloser closer;
+      game.Window().LoadPuzzle(data_file_);
+      FlushGameState();
+    }
+    const std::filesystem::path events = SetFilesOf(data_file_).event_file;
+    if (event_file != 0) std::filesystem::remove(events);
+    if (event_file == 2) SetFileBytes(events, "*\r\n*\r\n*\r\n*\r\n");
+    if (event_file == 3) QCOMPARE(::mkfifo(events.c_str(), 0644), 0);
+    if (event_file == 4) std::filesystem::create_symlink("/dev/zero", events);
+
+    TGame game;
+    QVERIFY(game.Shown());
+    const TModalCloser closer;
+    game.Window().ContinueLastGame();
+    QVERIFY(reports.empty());
+    QCOMPARE(CellsOf(Board), CellsOf(puzzle_.board));
+    game.Window().SwapParts(1, 2);
+    game.Window().TurnPart(3);
+    QVERIFY(Board.IsSolved());
+    QCOMPARE(closer.captions, finish);
+    QVERIFY(ReportsAfterWrites().empty());
+  }
+
+  // Everything is checked before the load commits, the record first: a refused continue shows the
+  // first start, with the folder the settings gave, and leaves the record alone.
+  void refusedBeforeTheLoadCommits_data() {
+    QTest::addColumn<int>("parts_num");
+    QTest::addColumn<int>("parts_step");
+    QTest::addColumn<bool>("damaged_and_set_gone");
+    QTest::addColumn<QString>("message");
+    const QString changed = QString::fromUtf8(msg::Text(msg::kLastPuzzleChanged));
+    QTest::newRow("the set's digest, another board size") << 3 << int{kStep} << false << changed;
+    QTest::newRow("the set's digest, another part size") << int{kParts} << 16 << false << changed;
+    QTest::newRow("a damaged record before a set that is gone")
+        << int{kParts} << int{kStep} << true << QString::fromUtf8(msg::Text(msg::kLastGameDamaged));
+  }
+
+  void refusedBeforeTheLoadCommits() {
+    QFETCH(int, parts_num);
+    QFETCH(int, parts_step);
+    QFETCH(bool, damaged_and_set_gone);
+    QFETCH(QString, message);
+    TGameState forged{.data_file = data_file_.string(),
+                      .files_digest = PlayedSetDigest(data_file_),
+                      .parts_num = static_cast<std::int16_t>(parts_num),
+                      .parts_step = static_cast<std::int16_t>(parts_step),
+                      .cells = std::vector<TKeptCell>(parts_num * parts_num, TKeptCell{1, 1})};
+    QByteArray bytes = QByteArray::fromStdString(FormatGameState(forged));
+    if (damaged_and_set_gone) {
+      bytes.chop(1);
+      std::filesystem::remove(data_file_);
+    }
+    QVERIFY(std::filesystem::create_directories(GameStateFile().parent_path()));
+    SetFileBytes(GameStateFile(), bytes);
+
+    TGame game;
+    QVERIFY(game.Shown());
+    const TModalCloser closer;
+    const std::string ko_dir = Settings.KoDir;
+    game.Window().ContinueLastGame();
+    QCOMPARE(reports.size(), std::size_t{1});
+    QCOMPARE(reports.front().text, message + QStringLiteral("。"));
+    QVERIFY(FirstStart(game.Window()));
+    QVERIFY(closer.captions.empty());
+    QCOMPARE(Settings.KoDir, ko_dir);
+    FlushGameState();
+    QCOMPARE(FileBytes(GameStateFile()), bytes);
+  }
+
+  // A continue on a full disk, with no move: the record stays whole and the player is told once;
+  // once there is room again, the game continues from it.
+  void aFullDiskKeepsTheRecordAndTellsOnce() {
+    test::TSmallDisk disk(state_home_->path());
+    qInfo("the full disk is %s", disk.How());
+    {
+      TGame game;
+      const TModalCloser closer;
+      game.Window().LoadPuzzle(data_file_);
+      game.Window().TurnPart(4);
+      QVERIFY(ReportsAfterWrites().empty());
+    }
+    const QByteArray record = FileBytes(GameStateFile());
+    QVERIFY(StateOnDisk().has_value());
+    disk.Fill();
+    {
+      TGame game;
+      QVERIFY(game.Shown());
+      const TModalCloser closer;
+      game.Window().ContinueLastGame();
+      QVERIFY(game.Window().Image1->isVisible());
+      QCOMPARE(ReportsAfterWrites(), std::vector<QString>{kNotKept});
+      game.Window().TurnPart(1);
+      game.Window().TurnPart(2);
+      QCOMPARE(ReportsAfterWrites(), std::vector<QString>{kNotKept});
+      QCOMPARE(FileBytes(GameStateFile()), record);
+    }
+    disk.Free();
+    TGame game;
+    QVERIFY(game.Shown());
+    game.Window().ContinueLastGame();
+    QVERIFY(ReportsAfterWrites().empty());
+    QCOMPARE(CellsOf(Board), StateOnDisk()->cells);
+  }
+
+  // A state folder that cannot be made: play goes on, told once, and there is nothing to continue.
+  void anUnwritableStateFolderIsToldOnce() {
+    SetFileBytes(GameStateFile().parent_path(), "a file in the folder's place");
+    {
+      TGame game;
+      QVERIFY(game.Shown());
+      const TModalCloser closer;
+      game.Window().LoadPuzzle(data_file_);
+      game.Window().TurnPart(4);
+      QCOMPARE(ReportsAfterWrites(), std::vector<QString>{kNotKept});
+      game.Window().TurnPart(4);
+      QCOMPARE(Board.part_dir[4], 3);
+      QCOMPARE(ReportsAfterWrites(), std::vector<QString>{kNotKept});
+    }
+    TGame game;
+    game.Window().ContinueLastGame();
+    QCOMPARE(reports.size(), std::size_t{1});
+    QCOMPARE(reports.front().text,
+             QString::fromUtf8(msg::Text(msg::kNoLastGame)) + QStringLiteral("。"));
+  }
+
   void cannotContinue_data() {
     QTest::addColumn<int>("spoil");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no state file") << 0 << QString::fromUtf8(msg::kNoLastGame);
-    QTest::newRow("a byte of the state changed") << 1 << QString::fromUtf8(msg::kLastGameDamaged);
-    QTest::newRow("the state cut short") << 2 << QString::fromUtf8(msg::kLastGameDamaged);
+    QTest::newRow("no state file") << 0 << QString::fromUtf8(msg::Text(msg::kNoLastGame));
+    QTest::newRow("a byte of the state changed")
+        << 1 << QString::fromUtf8(msg::Text(msg::kLastGameDamaged));
+    QTest::newRow("the state cut short")
+        << 2 << QString::fromUtf8(msg::Text(msg::kLastGameDamaged));
     QTest::newRow("a folder in the state file's place")
-        << 3 << QString::fromUtf8(msg::kLastGameDamaged);
+        << 3 << QString::fromUtf8(msg::Text(msg::kLastGameDamaged));
     QTest::newRow("a pixel of the picture changed")
-        << 4 << QString::fromUtf8(msg::kLastPuzzleChanged);
-    QTest::newRow("the event file changed") << 5 << QString::fromUtf8(msg::kLastPuzzleChanged);
-    QTest::newRow("the data file gone") << 6 << QString::fromUtf8(msg::kLastPuzzleMissing);
-    QTest::newRow("the picture file gone") << 7 << QString::fromUtf8(msg::kLastPuzzleMissing);
+        << 4 << QString::fromUtf8(msg::Text(msg::kLastPuzzleChanged));
+    QTest::newRow("the data file gone")
+        << 6 << QString::fromUtf8(msg::Text(msg::kLastPuzzleMissing));
+    QTest::newRow("the picture file gone")
+        << 7 << QString::fromUtf8(msg::Text(msg::kLastPuzzleMissing));
   }
 
   void cannotContinue() {
@@ -181,9 +341,6 @@ class ContinueTest : public QObject {
         SetFileBytes(files.picture_file, picture);
         break;
       }
-      case 5:
-        SetFileBytes(files.event_file, FileBytes(files.event_file) + "\r\n");
-        break;
       case 6:
         std::filesystem::remove(files.data_file);
         break;

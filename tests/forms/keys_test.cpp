@@ -76,6 +76,7 @@ constexpr int kStep = 32;
 // The light ring of the cursor frame, inside its dark outer line.
 constexpr QRgb kCursorLight = qRgb(255, 255, 0);
 constexpr QPoint kLightRing(1, 1);
+constexpr QRgb kMarkerColour = qRgb(128, 0, 0);
 
 }  // namespace
 
@@ -214,15 +215,32 @@ class KeysTest : public QObject {
     QCOMPARE(Board.drag_from, cell);
   }
 
-  void cursorFrameLiesOverTheTileButUnderTheMarker() {
+  // Picked up by keys, the part shows at once: the floating tile with the cursor frame over it,
+  // the marker under both until the tile is carried off its cell. The mouse keeps the marker on
+  // top.
+  void aKeyPickUpShowsTheTileAndTheFrameAtOnce() {
     keyboard().Click(Qt::Key_Space);
     QTRY_COMPARE(OnScreen(window()).pixel(CellOrigin(1) + kLightRing), kCursorLight);
+    const QImage pixels = BoardPixels(window());
     keyboard().Click(Qt::Key_Space);
-    QTRY_VERIFY(OnScreen(window()).pixel(CellOrigin(1) + kLightRing) != kCursorLight);
+    const QPoint tile_inset = window().Image3->mapTo(window().Client(), QPoint()) - CellOrigin(1);
+    const QPoint inside = CellCentre(1);
+    QTRY_COMPARE(OnScreen(window()).pixel(CellOrigin(1) + kLightRing), kCursorLight);
+    QCOMPARE(OnScreen(window()).pixel(inside), pixels.pixel(inside - tile_inset));
+
     keyboard().Click(Qt::Key_Right);
     QTRY_COMPARE(OnScreen(window()).pixel(CellOrigin(2) + kLightRing), kCursorLight);
+    QCOMPARE(OnScreen(window()).pixel(CellCentre(1)), kMarkerColour);
     // The pointer goes through the frame to the tile.
     QCOMPARE(window().Client()->childAt(CellCentre(2)), window().Image3);
+    keyboard().Click(Qt::Key_Left);
+    QTRY_COMPARE(OnScreen(window()).pixel(inside), pixels.pixel(inside - tile_inset));
+
+    keyboard().Click(Qt::Key_Escape);
+    pointer().Press(Qt::LeftButton, CellCentre(1));
+    QCOMPARE(window().Client()->childAt(CellCentre(1)), window().Panel1);
+    QTRY_COMPARE(OnScreen(window()).pixel(CellCentre(1)), kMarkerColour);
+    pointer().Release(Qt::LeftButton, CellCentre(1));
   }
 
   void bothTurnsAreOneMoveEach() {

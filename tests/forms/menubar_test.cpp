@@ -1,15 +1,22 @@
 // The menu bar on every board width: items that do not fit wrap onto more lines, every item can be
-// clicked, and the client area stays the board's size.
+// clicked, and the client area stays the board's size. By keys: while the bar has the keyboard no
+// key plays, and once it lets go the board has every key back.
 #include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
 
+#include "forms/keyviews.h"
 #include "forms/kovaabt.h"
 #include "platform/helpwindow.h"
 #include "tests/forms/playfixture.h"
 
 using namespace kova;
 using namespace kova::test;
+
+namespace {
+// A lone tap of Alt, which puts the bar in its key mode.
+constexpr QKeyCombination kAltTap(Qt::Key_Alt);
+}  // namespace
 
 class MenuBarTest : public QObject {
   Q_OBJECT
@@ -68,7 +75,132 @@ class MenuBarTest : public QObject {
     }
   }
 
+  // The menu used by keys and left: Escape then puts a part carried by keys back.
+  void boardHasTheKeysBackOnceTheMenuLetsGo_data() {
+    QTest::addColumn<QList<QKeyCombination>>("menu_keys");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("drop-down opened and closed by Escape")
+        << QList<QKeyCombination>{Qt::ALT | Qt::Key_M, Qt::Key_Escape, Qt::Key_Escape} << "";
+    QTest::newRow("along to About, then Escape")
+        << QList<QKeyCombination>{Qt::ALT | Qt::Key_M, Qt::Key_Right, Qt::Key_Escape} << "";
+    QTest::newRow("Alt tap, then Escape") << QList<QKeyCombination>{kAltTap, Qt::Key_Escape} << "";
+    QTest::newRow("About run from the bar's key mode")
+        << QList<QKeyCombination>{kAltTap, Qt::Key_Right, Qt::Key_Return} << "バージョン情報";
+    QTest::newRow("About by its access key")
+        << QList<QKeyCombination>{Qt::ALT | Qt::Key_T} << "バージョン情報";
+  }
+
+  void boardHasTheKeysBackOnceTheMenuLetsGo() {
+    QFETCH(QList<QKeyCombination>, menu_keys);
+    QFETCH(QString, shown);
+    LoadBoard();
+    TModalCloser closer;
+    KeyClicks(menu_keys);
+    QCOMPARE(closer.captions, shown.isEmpty() ? std::vector<QString>{} : std::vector{shown});
+    QVERIFY(!window().mnuMenu->isVisible());
+    QTRY_VERIFY(window().menuBar()->activeAction() == nullptr);
+
+    KeyClicks({Qt::Key_Right, Qt::Key_Space});
+    QVERIFY(Board.drag_on);
+    KeyClicks({Qt::Key_Escape});
+    QVERIFY(!Board.drag_on);
+    QVERIFY(window().Panel1->isHidden());
+  }
+
+  // Keys of play that the bar in key mode, or its open drop-down, does not take for itself.
+  void noKeyPlaysWhileTheMenuHasTheKeyboard_data() {
+    QTest::addColumn<QList<QKeyCombination>>("menu_keys");
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<int>("escapes");
+    const QList<QKeyCombination> about{Qt::ALT | Qt::Key_M, Qt::Key_Right};
+    const QList<QKeyCombination> drop_down{Qt::ALT | Qt::Key_M};
+    QTest::newRow("R, About highlighted") << about << QKeyCombination(Qt::Key_R) << 1;
+    QTest::newRow("Shift+R, About highlighted") << about << (Qt::SHIFT | Qt::Key_R) << 1;
+    QTest::newRow("Ctrl+Z, About highlighted") << about << (Qt::CTRL | Qt::Key_Z) << 1;
+    QTest::newRow("P, About highlighted") << about << QKeyCombination(Qt::Key_P) << 1;
+    QTest::newRow("R, drop-down open") << drop_down << QKeyCombination(Qt::Key_R) << 2;
+    QTest::newRow("Ctrl+Z, drop-down open") << drop_down << (Qt::CTRL | Qt::Key_Z) << 2;
+  }
+
+  void noKeyPlaysWhileTheMenuHasTheKeyboard() {
+    QFETCH(QList<QKeyCombination>, menu_keys);
+    QFETCH(QKeyCombination, key);
+    QFETCH(int, escapes);
+    LoadBoard();
+    // A move to take back, and the cursor shown.
+    KeyClicks({Qt::Key_Right, Qt::Key_R});
+    const TBoard before = Board;
+    const QImage pixels = BoardPixels(window());
+    KeyClicks(menu_keys);
+    QAction* const item = window().menuBar()->activeAction();
+    QVERIFY(item != nullptr);
+    QTest::keyPress(window().windowHandle(), key.key(), key.keyboardModifiers());
+    QVERIFY(SameBoard(Board, before));
+    QCOMPARE(BoardPixels(window()), pixels);
+    QVERIFY(window().PeekView->isHidden());
+    QTest::keyRelease(window().windowHandle(), key.key(), key.keyboardModifiers());
+    // Still in the menu, on the same item.
+    QCOMPARE(window().menuBar()->activeAction(), item);
+
+    // Out of the menu, the same key plays.
+    KeyClicks(QList<QKeyCombination>(escapes, Qt::Key_Escape));
+    QTRY_VERIFY(window().menuBar()->activeAction() == nullptr);
+    QTest::keyPress(window().windowHandle(), key.key(), key.keyboardModifiers());
+    QVERIFY(!SameBoard(Board, before) || window().PeekView->isVisible());
+    QTest::keyRelease(window().windowHandle(), key.key(), key.keyboardModifiers());
+  }
+
+  // With no drop-down open, the item the keys chose is the one that shows chosen. The first
+  // start's bar has its items on one line.
+  void theItemTheKeysChoseShows() {
+    QVERIFY(QTest::qWaitForWindowActive(&window()));
+    QMenuBar& bar = *window().menuBar();
+    const auto looks = [&](QAction* item) { return bar.grab(bar.actionGeometry(item)).toImage(); };
+    const QImage menu = looks(window().mnuMenu->menuAction());
+    const QImage about = looks(window().mnuAbout);
+    KeyClicks({Qt::ALT | Qt::Key_M, Qt::Key_Escape});
+    QCOMPARE(bar.activeAction(), window().mnuMenu->menuAction());
+    QVERIFY(looks(window().mnuMenu->menuAction()) != menu);
+    QCOMPARE(looks(window().mnuAbout), about);
+    KeyClicks({Qt::Key_Right});
+    QCOMPARE(looks(window().mnuMenu->menuAction()), menu);
+    QVERIFY(looks(window().mnuAbout) != about);
+    KeyClicks({Qt::Key_Escape});
+    QCOMPARE(looks(window().mnuAbout), about);
+  }
+
+  // A click on the board leaves the menu used by keys, and the keys play again.
+  void aClickElsewhereLeavesTheMenu() {
+    LoadBoard();
+    KeyClicks({Qt::ALT | Qt::Key_M, Qt::Key_Escape});
+    QVERIFY(window().menuBar()->activeAction() != nullptr);
+    TPointer pointer(window());
+    pointer.Click(Qt::LeftButton, CellCentre(6));
+    QVERIFY(window().menuBar()->activeAction() == nullptr);
+    const TBoard before = Board;
+    KeyClicks({Qt::Key_R});
+    QVERIFY(!SameBoard(Board, before));
+  }
+
  private:
+  void LoadBoard() {
+    window().LoadPuzzle(WriteSet(dir_, "keys", ScrambledPuzzle(4, 32)));
+    QVERIFY(reports.empty());
+    QVERIFY(QTest::qWaitForWindowActive(&window()));
+  }
+
+  // Keys through the window, as the window system hands them over.
+  void KeyClicks(const QList<QKeyCombination>& keys) {
+    for (const QKeyCombination key : keys) {
+      if (key == kAltTap) {
+        QTest::keyPress(window().windowHandle(), Qt::Key_Alt);
+        QTest::keyRelease(window().windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+      } else {
+        QTest::keyClick(window().windowHandle(), key.key(), key.keyboardModifiers());
+      }
+    }
+  }
+
   // A click at this point of the window opens the item's drop-down or runs its command.
   void ExpectAnswers(QAction* item, QPoint at) {
     TModalCloser closer;

@@ -1,9 +1,13 @@
 // The open dialog's side panel: the bundled sets found from the program's folder, home and
-// pictures offered when they exist, and the dialog still starting in its own folder.
+// pictures offered when they exist, and the dialog still starting in its own folder. Its size:
+// every column of a folder of sets reads whole.
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include "forms/openplaces.h"
 
@@ -15,6 +19,11 @@ QString MakeFolder(const QTemporaryDir& root, const QString& relative) {
   const QString folder = root.filePath(relative);
   QDir().mkpath(folder);
   return folder;
+}
+
+void WriteFile(const QString& path, qsizetype size) {
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly)) file.write(QByteArray(size, '1'));
 }
 
 }  // namespace
@@ -88,6 +97,55 @@ class OpenPlacesTest : public QObject {
 
     qputenv("HOME", old_home);
     qputenv("XDG_CONFIG_HOME", old_config);
+  }
+
+  // A set of the samples' size, a player's own with a long Japanese name, and a folder; the side
+  // panel's places, the home folder's name as long as a temporary one.
+  void everyColumnReadsWhole() {
+    QTemporaryDir home;
+    const QByteArray old_home = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    QTemporaryDir folder;
+    WriteFile(folder.filePath(QStringLiteral("house.kod")), 173);
+    WriteFile(folder.filePath(QStringLiteral("夏休みに撮った海辺の写真のパズル.kod")), 2345);
+    MakeFolder(folder, QStringLiteral("more puzzles"));
+
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilter(QStringLiteral("ﾊﾟｽﾞﾙﾌｧｲﾙ(*.kod)"));
+    dialog.setDirectory(folder.path());
+    OfferPlayerPlaces(dialog);
+    FitOpenDialog(dialog);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(view != nullptr);
+    const QAbstractItemModel& entries = *view->model();
+    const auto filled = [&] {
+      if (entries.rowCount(view->rootIndex()) != 3) return false;
+      for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < entries.columnCount(view->rootIndex()); ++column) {
+          const bool no_size = column == 1 && row == 0;  // folders first, without a size
+          if (!no_size && entries.index(row, column, view->rootIndex()).data().toString().isEmpty())
+            return false;
+        }
+      }
+      return true;
+    };
+    QTRY_VERIFY(filled());
+    // The width each column needs to show its longest entry whole.
+    const QAbstractItemView& shown = *view;
+    for (int column = 0; column < entries.columnCount(view->rootIndex()); ++column) {
+      QVERIFY2(view->header()->sectionSize(column) >= shown.sizeHintForColumn(column),
+               qPrintable(entries.headerData(column, Qt::Horizontal).toString()));
+    }
+    auto* panel = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    QVERIFY(panel != nullptr);
+    const QAbstractItemView& places = *panel;
+    QVERIFY(panel->model()->rowCount() >= 2);
+    QVERIFY(panel->viewport()->width() >= places.sizeHintForColumn(0));
+    qputenv("HOME", old_home);
   }
 };
 

@@ -143,7 +143,6 @@ class TGame {
     MoveHistory.Clear();
     EventNames = TEventNames{};
     PictureBuffers.FreeBuffers();
-    swap_on = false;
     end_wav_ready = false;
     EventFolder.clear();
     reports.clear();

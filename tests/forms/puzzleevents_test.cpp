@@ -27,8 +27,6 @@ namespace {
 constexpr sf_count_t kStartFrames = 100;
 constexpr sf_count_t kFinishFrames = 300;
 
-constexpr char kNoDevice[] = "デバイスなし";
-
 // What the player heard and read, in order.
 QStringList Log;
 
@@ -41,7 +39,7 @@ class TFakeAudioOutput final : public TAudioOutput {
  public:
   void CheckFormat(const TPcmFormat&) override {
     if (no_device_at_all) throw ENoSoundDevice(msg::kNoSoundOutput);
-    if (!has_device) throw EMCIDeviceError(kNoDevice);
+    if (!has_device) throw EMCIDeviceError(msg::kUnknownError);
   }
   void Start(const TPcmSound& sound) override {
     playing_ = SoundName(sound);
@@ -275,7 +273,7 @@ class PuzzleEventsTest : public QObject {
   void soundFailuresLeaveTheEventsRunning_data() {
     QTest::addColumn<bool>("has_device");
     QTest::addColumn<QString>("report");
-    QTest::newRow("no sound device") << false << QStringLiteral("report デバイスなし。");
+    QTest::newRow("no sound device") << false << QStringLiteral("report 原因不明のエラー。");
     QTest::newRow("not a sound") << true << QStringLiteral("report このファイルは再生できません。");
   }
   void soundFailuresLeaveTheEventsRunning() {
@@ -315,7 +313,7 @@ class PuzzleEventsTest : public QObject {
     output_->has_device = false;
     RunStartEvents();
     QCOMPARE(TakeLog(),
-             QStringList({"report デバイスなし。", kStartText, "report デバイスなし。"}));
+             QStringList({"report 原因不明のエラー。", kStartText, "report 原因不明のエラー。"}));
   }
 
   void failedFinishPlayStillShowsTheText() {

@@ -48,7 +48,7 @@ class ReporterTest : public QObject {
     QTest::addColumn<std::function<void()>>("command");
     QTest::addColumn<QString>("text");
     QTest::newRow("game error") << std::function<void()>([] {
-      throw EInOutError("ファイルが見つかりません", 2);
+      throw EInOutError(msg::kFileNotFound, 2);
     }) << QStringLiteral("ファイルが見つかりません。");
     QTest::newRow("standard error")
         << std::function<void()>([] { throw std::runtime_error("disk"); })
@@ -93,7 +93,7 @@ class ReporterTest : public QObject {
       QCOMPARE(shown->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
       shown->button(QMessageBox::Ok)->click();
     });
-    ReportException(EFOpenError("ファイル a.kog は開けません"));
+    ReportException(EFOpenError(msg::CannotOpen("a.kog")));
     QVERIFY(shown != nullptr);
     QCOMPARE(cancels_when_shown, 1);
     QCOMPARE(caption, kTitle);

@@ -1,5 +1,6 @@
 // Under a scale factor (QT_SCALE_FACTOR, set per run; rounding fails from 2 up) every physical
-// pixel acts on the cell drawn under it, up to the last physical column and row of each cell.
+// pixel acts on the cell drawn under it, up to the last physical column and row of each cell, and
+// the cursor frame lies on exactly the physical pixels of its cell.
 #include <QMouseEvent>
 #include <QTest>
 #include <cmath>
@@ -70,7 +71,51 @@ class ScaleTest : public QObject {
     QCOMPARE(BoardPixels(window()), RenderScrambled(puzzle_.solved, expected));
   }
 
+  // The cursor frame covers exactly the physical pixels that show its cell: the ones a turn of the
+  // cell changes. Its outer ring is dark on every one of the cell's edge pixels.
+  void cursorFrameCoversItsCellsPixels_data() {
+    QTest::addColumn<int>("step");
+    QTest::newRow("32-px parts") << kStep;
+    QTest::newRow("33-px parts, edges between device pixels") << kStep + 1;
+  }
+
+  void cursorFrameCoversItsCellsPixels() {
+    QFETCH(int, step);
+    window().LoadPuzzle(WriteSet(dir_, "framed", ScrambledPuzzle(kParts, step)));
+    QVERIFY(reports.empty());
+    const QImage board = Shown();
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}) Key(key);
+    QCOMPARE(Board.cur_cell, 6);
+    const QImage framed = Shown();
+    // The pointer on the cell hides the frame; R then turns the part under it.
+    const QPoint inside(Physical(step) + 3, Physical(step) + 3);
+    Send(QEvent::MouseMove, Qt::NoButton, inside, Qt::NoButton);
+    Key(Qt::Key_R);
+    const QRect cell = Differing(board, Shown());
+    QVERIFY(!cell.isEmpty());
+    QCOMPARE(Differing(board, framed), cell);
+    for (const QPoint corner :
+         {cell.topLeft(), cell.topRight(), cell.bottomLeft(), cell.bottomRight()}) {
+      QCOMPARE(framed.pixel(corner), kCursorDark);
+    }
+  }
+
  private:
+  static constexpr QRgb kCursorDark = qRgb(0, 0, 0);
+
+  void Key(Qt::Key key) { QTest::keyClick(window().windowHandle(), key); }
+  // The window as drawn, in physical pixels.
+  QImage Shown() { return window().grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  static QRect Differing(const QImage& a, const QImage& b) {
+    QRect box;
+    for (int y = 0; y < a.height(); ++y) {
+      for (int x = 0; x < a.width(); ++x) {
+        if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
+      }
+    }
+    return box;
+  }
+
   static qreal Factor() { return qApp->devicePixelRatio(); }
   // The first physical pixel of a logical position.
   static int Physical(int logical) { return static_cast<int>(std::ceil(logical * Factor())); }

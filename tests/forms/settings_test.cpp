@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "forms/settings.h"
+#include "platform/hostfile.h"
 #include "platform/profile.h"
 #include "tests/forms/freshconfig.h"
 
@@ -29,10 +30,10 @@ class SettingsTest : public QObject {
  private Q_SLOTS:
   void init() {
     config_.emplace();
-    ProfileRename = &CountingRename;
+    HostFileCalls.rename = &CountingRename;
   }
   void cleanup() {
-    ProfileRename = saved_rename_;
+    HostFileCalls = SystemFileCalls();
     config_.reset();
   }
 
@@ -66,7 +67,6 @@ class SettingsTest : public QObject {
 
  private:
   std::optional<TFreshConfig> config_;
-  TRenameFn saved_rename_ = ProfileRename;
 };
 
 QTEST_GUILESS_MAIN(SettingsTest)

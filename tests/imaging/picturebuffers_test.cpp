@@ -8,28 +8,13 @@
 #include "imaging/picturebuffers.h"
 #include "platform/tbitmap.h"
 #include "platform/timage.h"
+#include "tests/imaging/boardfixture.h"
 
 namespace kova::test {
 
 namespace {
 
-constexpr int kBoardSurfaceSide = 1010;
 constexpr std::int16_t kParts = 3;
-
-// Every pixel different, so a pixel out of place shows.
-QImage Distinct(int width, int height) {
-  QImage picture(width, height, kBitmapFormat);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) picture.setPixel(x, y, qRgb(x & 0xFF, y & 0xFF, 0x80));
-  }
-  return picture;
-}
-
-TBitmap Bitmap(const QImage& picture) {
-  TBitmap bitmap;
-  bitmap.Image() = picture;
-  return bitmap;
-}
 
 QPoint Origin(int k, int parts, int step) {
   return {(k - 1) % parts * step, (k - 1) / parts * step};
@@ -64,22 +49,6 @@ struct TSolved {
   }
   QImage picture;
   TPictureBuffers buffers;
-};
-
-struct TBoardImage {
-  TBoardImage() { image.resize(kBoardSurfaceSide, kBoardSurfaceSide); }
-  TImage image{nullptr};
-  TCanvas& canvas() { return image.Canvas(); }
-  const QImage& surface() { return image.Canvas().Surface(); }
-};
-
-class TPaintRecorder : public QObject {
- public:
-  std::vector<QRect> painted;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted.push_back(static_cast<QPaintEvent*>(event)->rect());
-    return false;
-  }
 };
 
 }  // namespace
@@ -214,7 +183,7 @@ class TPictureBuffersTest : public QObject {
     }
   }
 
-  void RepaintsTheDrawnCellUnlessSwapping() {
+  void RepaintsTheDrawnCell() {
     constexpr std::int16_t kStep = 10;
     TSolved solved(kStep);
     TBoardImage board;
@@ -227,17 +196,6 @@ class TPictureBuffersTest : public QObject {
     QCoreApplication::processEvents();
     const QRect cell(Origin(6, kParts, kStep), QSize(kStep, kStep));
     QCOMPARE(recorder.painted, std::vector<QRect>({cell}));
-
-    recorder.painted.clear();
-    const QImage before = board.surface().copy();
-    swap_on = true;
-    solved.buffers.DrawCell(board.canvas(), 6, 1, 1);
-    solved.buffers.DrawCell(board.canvas(), 1, 2, 3);
-    swap_on = false;
-    QCoreApplication::processEvents();
-    QVERIFY(recorder.painted.empty());
-    QVERIFY(board.image.isVisible());
-    QVERIFY(board.surface() != before);  // drawn all the same
   }
 
   void ASecondLoadMakesNewBuffersOnTheSameBoard() {

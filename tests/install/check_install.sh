@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Runs cmake --install into a scratch prefix, then checks what a desktop and a packager find there:
-# check_install.sh BUILD_DIR PREFIX BINDIR DATADIR DOCDIR MANDIR APP_ID
+# Runs cmake --install into a scratch prefix, then checks what a desktop, a store and a packager
+# find there, and starts the installed game from its menu entry:
+# check_install.sh BUILD_DIR PREFIX LAYOUT APP_ID   (LAYOUT: ordinary or debian-games)
 set -euo pipefail
 
 build_dir=$1
 prefix=$2
-bindir=$3
-datadir=$4
-docdir=$5
-mandir=$6
-app_id=$7
+layout=$3
+app_id=$4
+here=$(dirname "$(readlink -f "$0")")
+source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build_dir/CMakeCache.txt")
 
 failures=0
 fail() {
@@ -29,6 +29,26 @@ need_tool readelf binutils
 need_tool man man-db
 need_tool rsvg-convert librsvg2-bin
 need_tool compare imagemagick
+need_tool Xvfb xvfb
+need_tool openbox openbox
+need_tool xdotool xdotool
+need_tool xprop x11-utils
+
+# Where each layout puts the programs, the game's data, the manual pages and the documents; and
+# the folders of the other layout, which must stay empty.
+case $layout in
+  ordinary)
+    bindir=bin datadir=share/kova100 man_suffix=.6 docs=(kovaeh.html LICENSE)
+    foreign=(games share/games)
+    ;;
+  debian-games)
+    bindir=games datadir=share/games/kova100 man_suffix=.6.gz
+    docs=(kovaeh.html copyright changelog.Debian.gz)
+    foreign=(bin share/kova100)
+    ;;
+  *) echo "FAIL: unknown layout $layout" >&2; exit 1 ;;
+esac
+docdir=share/doc/kova100
 
 rm -rf "$prefix"
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
@@ -44,13 +64,41 @@ for program in kova100 kova100-make; do
     fail "$bindir/$program carries a library search path"
   fi
 done
+for folder in "${foreign[@]}"; do
+  [ ! -e "$prefix/$folder" ] || fail "the $layout layout installed $folder/"
+done
 
-desktop=$prefix/$datadir/applications/$app_id.desktop
-mime_xml=$prefix/$datadir/mime/packages/$app_id.xml
-metainfo=$prefix/$datadir/metainfo/$app_id.metainfo.xml
-for f in "$desktop" "$mime_xml" "$metainfo" "$prefix/$docdir/kovaeh.html" "$prefix/$docdir/LICENSE"; do
+desktop=$prefix/share/applications/$app_id.desktop
+mime_xml=$prefix/share/mime/packages/$app_id.xml
+metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+for f in "$desktop" "$mime_xml" "$metainfo"; do
   [ -s "$f" ] || fail "${f#"$prefix"/} is missing or empty"
 done
+for doc in "${docs[@]}"; do
+  [ -s "$prefix/$docdir/$doc" ] || fail "$docdir/$doc is missing or empty"
+done
+installed_docs=$(cd "$prefix/$docdir" && ls | sort | tr '\n' ' ')
+[ "$installed_docs" = "$(printf '%s\n' "${docs[@]}" | sort | tr '\n' ' ')" ] ||
+  fail "$docdir holds $installed_docs"
+for set_file in sunset.kod sunset.koi sunset.kog mosaic.kod house.kod; do
+  [ -s "$prefix/$datadir/samples/$set_file" ] || fail "$datadir/samples/$set_file is missing"
+done
+
+# Debian's copyright file: machine-readable, its holder and terms those of the licence.
+if [ "$layout" = debian-games ]; then
+  copyright=$prefix/$docdir/copyright
+  [ "$(head -n 1 "$copyright")" = \
+    "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+    fail "the copyright file is not in Debian's machine-readable format"
+  holder=$(sed -n 's/^Copyright (c) //p' "$source_dir/LICENSE")
+  grep -qx "Copyright: $holder" "$copyright" || fail "the copyright file does not name $holder"
+  # Each field line is one line of the licence's terms, " ." for an empty one.
+  terms=$(sed '1,/^Copyright (c) /d' "$source_dir/LICENSE" | sed '/./,$!d')
+  field=$(sed '1,/^License: Expat$/d' "$copyright" | sed -e 's/^ //' -e 's/^\.$//')
+  [ "$field" = "$terms" ] || fail "the copyright file's terms are not the licence's"
+  zcat "$prefix/$docdir/changelog.Debian.gz" | head -n 1 | grep -q '^kova100 (' ||
+    fail "changelog.Debian.gz is no Debian changelog of kova100"
+fi
 
 # Hints count too: one of them is an entry that no menu section would show.
 if ! validation=$(desktop-file-validate "$desktop" 2>&1) || [ -n "$validation" ]; then
@@ -63,35 +111,12 @@ desktop_key() { sed -n "/^\[${2:-Desktop Entry}\]/,/^\[/s/^$1=//p" "$desktop"; }
 [ "$(desktop_key Icon)" = "$app_id" ] || fail "Icon is '$(desktop_key Icon)'"
 [ "$(desktop_key MimeType)" = "application/x-kova100-puzzle;" ] ||
   fail "MimeType is '$(desktop_key MimeType)'"
-# Its action opens a sample that this very install put in place.
-sample=$prefix/$datadir/kova100/samples/sunset.kod
-action_exec=$(desktop_key Exec 'Desktop Action play-sample')
-[ "$action_exec" = "kova100 \"$sample\"" ] || fail "the sample action runs '$action_exec'"
-for extension in kod koi kog; do
-  [ -s "${sample%.kod}.$extension" ] || fail "the sample's .$extension file is not installed"
-done
-# Its other action continues the last game.
 [ "$(desktop_key Actions)" = "play-sample;continue;" ] || fail "Actions is '$(desktop_key Actions)'"
 [ "$(desktop_key Exec 'Desktop Action continue')" = "kova100 --continue" ] ||
   fail "the continue action runs '$(desktop_key Exec 'Desktop Action continue')'"
 
-if ! validation=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1); then
-  fail "$app_id.metainfo.xml does not validate: $validation"
-fi
-[ "$(xmllint --xpath 'string(/component/id)' "$metainfo")" = "$app_id" ] ||
-  fail "the metainfo's id is not $app_id"
-[ "$(xmllint --xpath 'string(/component/launchable)' "$metainfo")" = "$app_id.desktop" ] ||
-  fail "the metainfo does not launch $app_id.desktop"
-[ "$(xmllint --xpath 'string(/component/project_license)' "$metainfo")" = MIT ] ||
-  fail "the metainfo does not name the MIT licence"
-# The screenshots a software centre fetches are the ones kept in docs/.
-source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build_dir/CMakeCache.txt")
-for url in $(xmllint --xpath '//screenshot/image/text()' "$metainfo"); do
-  case $url in
-    https://*/docs/*.png) [ -f "$source_dir/docs/${url##*/}" ] || fail "no docs/${url##*/}" ;;
-    *) fail "screenshot $url is not an https URL of docs/" ;;
-  esac
-done
+source "$here/check_metainfo.sh"
+check_metainfo "$metainfo" "$app_id" "$source_dir"
 
 xmllint --noout "$mime_xml" || fail "$app_id.xml is not well-formed"
 # Compiling the package the way the desktop does shows what it makes of it.
@@ -108,7 +133,7 @@ grep -qx 'application/x-kova100-puzzle text/plain' "$mime_db/subclasses" ||
 
 # One scalable drawing each, drawn cleanly at the smallest and largest desktop sizes; the puzzle
 # files' icon is a picture of its own, not the game's.
-scalable=$prefix/$datadir/icons/hicolor/scalable
+scalable=$prefix/share/icons/hicolor/scalable
 app_icon=$scalable/apps/$app_id.svg
 file_icon=$scalable/mimetypes/application-x-kova100-puzzle.svg
 icon_check=$prefix/icon-check
@@ -135,7 +160,7 @@ differing=$(compare -metric AE "$icon_check/$app_id-256.png" \
 
 # The manual pages read without a warning, each under its own name.
 for page in kova100 kova100-make; do
-  file=$prefix/$mandir/man6/$page.6
+  file=$prefix/share/man/man6/$page$man_suffix
   if [ ! -f "$file" ]; then
     fail "${file#"$prefix"/} is missing"
     continue
@@ -146,5 +171,45 @@ for page in kova100 kova100-make; do
     fail "man $page does not name $page"
 done
 
+# The installed game, started as the desktop starts the menu entry's sample action, opens the
+# sample it finds from its own folder, and shows its help.
+source "$here/xdesktop.sh"
+source "$here/../soundserver.sh"
+# Only a sound server of its own is stopped at the end.
+own_sound_server=no
+pactl info >/dev/null 2>&1 || own_sound_server=yes
+start_sound_server
+game_pid=
+finish() {
+  [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
+  stop_x_desktop
+  [ "$own_sound_server" = no ] || stop_sound_server
+}
+trap finish EXIT
+start_x_desktop || { echo "FAIL: Xvfb and openbox did not start" >&2; exit 1; }
+home=$prefix/home
+mkdir -p "$home/runtime"
+chmod 700 "$home/runtime"
+read -r -a action < <(desktop_key Exec 'Desktop Action play-sample')
+if [ "${action[*]}" != "kova100 --sample" ]; then
+  fail "the sample action runs '${action[*]}'"
+else
+  # From the folder the programs were installed to, found on the PATH as a desktop finds them.
+  (cd "$home" && exec env PATH="$prefix/$bindir:/usr/bin:/bin" HOME="$home" \
+    XDG_CONFIG_HOME="$home/config" XDG_STATE_HOME="$home/state" XDG_DATA_HOME="$home/data" \
+    XDG_RUNTIME_DIR="$home/runtime" "${action[@]}") 2>"$home/game.log" &
+  game_pid=$!
+  if start=$(wait_for_window このパズルについて); then
+    # Its button closes the start text; the menu takes keys once the main window has them.
+    xdotool windowactivate --sync "$start" key Tab space
+    wait_for_no_window このパズルについて && main=$(wait_for_window 『KOVA100』) &&
+      xdotool windowactivate --sync "$main" key --clearmodifiers alt+h
+    wait_for_window 'KOVA100 ヘルプ' >/dev/null ||
+      fail "the game from the $layout layout showed no help: $(cat "$home/game.log")"
+  else
+    fail "the sample action opened no sample from the $layout layout: $(cat "$home/game.log")"
+  fi
+fi
+
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed" >&2; exit 1; }
-echo "install tree under $prefix is complete"
+echo "install tree in the $layout layout under $prefix is complete"

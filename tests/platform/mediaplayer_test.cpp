@@ -13,7 +13,7 @@ namespace {
 class TFakeAudioOutput final : public TAudioOutput {
  public:
   void CheckFormat(const TPcmFormat&) override {
-    if (!has_device) throw EMCIDeviceError("no device");
+    if (!has_device) throw EMCIDeviceError(msg::kNoSoundOutput);
   }
   void Start(const TPcmSound& sound) override {
     ++starts;
@@ -87,7 +87,8 @@ class MediaPlayerTest : public QObject {
     QTest::addColumn<bool>("has_device");
     QTest::addColumn<QString>("message");
     QTest::newRow("missing file") << false << true << QStringLiteral("ファイル %1 は開けません");
-    QTest::newRow("no sound device") << true << false << QStringLiteral("no device");
+    QTest::newRow("no sound device")
+        << true << false << QStringLiteral("サウンド出力デバイスがありません");
   }
   void failedOpenHoldsNothing() {
     QFETCH(bool, file_exists);

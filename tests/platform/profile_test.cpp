@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 
+#include "platform/hostfile.h"
 #include "platform/profile.h"
 
 using namespace kova;
@@ -79,7 +80,7 @@ class ProfileTest : public QObject {
   }
 
   void cleanup() {
-    ProfileRename = saved_rename_;
+    HostFileCalls = SystemFileCalls();
     folder_.reset();
   }
 
@@ -170,7 +171,7 @@ class ProfileTest : public QObject {
 
   void failedRenameKeepsTheOldFile() {
     WriteBytes(ini_, kFixture);
-    ProfileRename = [](const char*, const char*) { return -1; };
+    HostFileCalls.rename = [](const char*, const char*) { return -1; };
     QVERIFY(!WritePrivateProfileString("Setting", "Locx", "1", Path(ini_)));
     QCOMPARE(ReadBytes(ini_), kFixture);
     QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{"KOVAE.INI"});
@@ -244,7 +245,7 @@ class ProfileTest : public QObject {
       QVERIFY(WritePrivateProfileString("Setting", entry.key, entry.value, Path(one_by_one)));
     }
     renames = 0;
-    ProfileRename = &CountingRename;
+    HostFileCalls.rename = &CountingRename;
     QVERIFY(WritePrivateProfileStrings("Setting", entries, Path(ini_)));
     QCOMPARE(renames, 1);
     QCOMPARE(ReadBytes(ini_), ReadBytes(one_by_one));
@@ -316,7 +317,6 @@ class ProfileTest : public QObject {
  private:
   std::optional<QTemporaryDir> folder_;
   QString ini_;
-  TRenameFn saved_rename_ = ProfileRename;
 };
 
 QTEST_GUILESS_MAIN(ProfileTest)

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "forms/settings.h"
+#include "platform/hostfile.h"
 #include "platform/profile.h"
 #include "platform/reporter.h"
 
@@ -136,7 +137,7 @@ class SettingsCrashTest : public QObject {
     QTest::addColumn<int>("signal");
     QTest::addColumn<bool>("temp_whole");
     QTest::newRow("killed before the rename") << TInterruption([] {
-      ProfileRename = [](const char*, const char*) { return ::raise(SIGKILL); };
+      HostFileCalls.rename = [](const char*, const char*) { return ::raise(SIGKILL); };
     }) << SIGKILL << true;
     QTest::newRow("killed writing the temporary file") << TInterruption([] {
       LimitFileSize(static_cast<std::size_t>(IniText({kNew, kNew, kNew, kNew}).size() / 2));

@@ -1,12 +1,21 @@
 // Where the state file lives, its whole replacement, and the digest that ties it to a set's bytes.
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
+#include "platform/hostfile.h"
 #include "platform/statefile.h"
+#include "tests/platform/smalldisk.h"
 
 using namespace kova;
 
 namespace {
+
+using TDiskFault = std::function<void(test::TSmallDisk&)>;
+
+QStringList FilesIn(const QString& folder) {
+  return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
 
 void Write(const std::filesystem::path& path, const QByteArray& bytes) {
   QFile file(QString::fromStdString(path.string()));
@@ -15,6 +24,8 @@ void Write(const std::filesystem::path& path, const QByteArray& bytes) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(TDiskFault)
 
 class StateFileTest : public QObject {
   Q_OBJECT
@@ -58,6 +69,53 @@ class StateFileTest : public QObject {
     const QTemporaryDir dir;
     Write(dir.filePath("a").toStdString(), "a file");
     QVERIFY(!WriteStateFile(dir.filePath("a/game.state").toStdString(), "state"));
+  }
+
+  // Whatever step of the write fails, the old state stays whole and no temporary file is left. A
+  // disk that fills late (NFS, delayed allocation) reports it at the sync or at the close.
+  void aFailingDiskKeepsTheOldState_data() {
+    QTest::addColumn<TDiskFault>("fault");
+    QTest::addColumn<bool>("on_tmpfs");
+    QTest::newRow("a full tmpfs") << TDiskFault([](test::TSmallDisk& disk) { disk.Fill(); })
+                                  << true;
+    QTest::newRow("a write fails") << TDiskFault([](test::TSmallDisk&) {
+      HostFileCalls.write = [](int, const void*, std::size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+      };
+    }) << false;
+    QTest::newRow("the sync fails") << TDiskFault([](test::TSmallDisk&) {
+      HostFileCalls.fsync = [](int) {
+        errno = EIO;
+        return -1;
+      };
+    }) << false;
+    QTest::newRow("the close fails") << TDiskFault([](test::TSmallDisk&) {
+      HostFileCalls.close = [](int fd) {
+        ::close(fd);
+        errno = ENOSPC;
+        return -1;
+      };
+    }) << false;
+  }
+
+  void aFailingDiskKeepsTheOldState() {
+    QFETCH(TDiskFault, fault);
+    QFETCH(bool, on_tmpfs);
+    const QTemporaryDir dir;
+    test::TSmallDisk disk(dir.path());
+    if (on_tmpfs && !disk.Mounted()) QSKIP("cannot mount a tmpfs here; the injected rows stand");
+    const std::filesystem::path file = dir.filePath("kova100/game.state").toStdString();
+    const std::string old_state = "old state\n";
+    QVERIFY(WriteStateFile(file, old_state));
+    fault(disk);
+    QVERIFY(!WriteStateFile(file, std::string(1000, 'n')));
+    HostFileCalls = SystemFileCalls();
+    QCOMPARE(ReadStateFile(file).bytes, old_state);
+    QCOMPARE(FilesIn(dir.filePath("kova100")), QStringList{"game.state"});
+    disk.Free();
+    QVERIFY(WriteStateFile(file, "new state\n"));
+    QCOMPARE(ReadStateFile(file).bytes, std::string("new state\n"));
   }
 
   void digestTellsEveryChangeOfTheSet() {

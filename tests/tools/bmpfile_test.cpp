@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <cstdint>
-
-#include "tools/makeerrors.h"
 
 namespace kova {
 namespace {
@@ -65,15 +64,14 @@ TEST(BmpFile, ReadsBackAsThePictureForEveryRowPadding) {
   for (const int width : {1, 2, 3, 4, 5}) {
     const QImage picture = Distinct(width, 3);
     const std::filesystem::path path = dir.filePath(QStringLiteral("p.kog")).toStdString();
-    WriteBmpFile(picture, path);
+    QFile file(QString::fromStdString(path.string()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(BmpBytes(picture));
+    file.close();
     QImage read(QString::fromStdString(path.string()), "BMP");
     ASSERT_FALSE(read.isNull()) << "width " << width;
     EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), picture) << "width " << width;
   }
-}
-
-TEST(BmpFile, UnwritablePathRaisesAFileError) {
-  EXPECT_THROW(WriteBmpFile(Distinct(2, 2), "/nonexistent-folder/p.kog"), EMakeFileError);
 }
 
 }  // namespace

@@ -3,51 +3,20 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <set>
 
+#include "core/puzzlefiles.h"
+#include "core/puzzleset.h"
 #include "tests/platform/rawnames.h"
+#include "tests/tools/makecommand.h"
 #include "tools/bmpfile.h"
 #include "tools/filebytes.h"
 #include "tools/puzzlemaker.h"
-#include "tools/setfiles.h"
 
 namespace kova {
 namespace {
-
-constexpr int kExitFileError = 1;
-constexpr int kExitBadArguments = 2;
-
-struct TRun {
-  int exit_code;
-  QString out;
-  QString err;
-};
-
-class MakeCommandTest : public testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    picture_ = QImage(40, 24, QImage::Format_RGB32);
-    for (int y = 0; y < picture_.height(); ++y) {
-      for (int x = 0; x < picture_.width(); ++x) picture_.setPixel(x, y, qRgb(x * 6, y * 9, 40));
-    }
-    ASSERT_TRUE(picture_.save(Path("pic.png")));
-  }
-
-  QString Path(const QString& name) const { return dir_.filePath(name); }
-
-  TRun Make(const QStringList& arguments) const {
-    QProcess process;
-    process.setWorkingDirectory(dir_.path());
-    process.start(QStringLiteral(KOVA_MAKE_BINARY), arguments);
-    EXPECT_TRUE(process.waitForFinished());
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-  }
-
-  QTemporaryDir dir_;
-  QImage picture_;
-};
 
 TEST_F(MakeCommandTest, WritesThePuzzleTheLibraryMakesForTheSameSeed) {
   const TRun run = Make({"--parts", "3", "--size", "16", "--seed", "77", "pic.png", "-o", "set/p"});
@@ -126,6 +95,76 @@ TEST_F(MakeCommandTest, ASecondSetOfTheSameNameNeedsForce) {
   EXPECT_EQ(ReadFileBytes(Path("p.kod").toStdString()), first);
   EXPECT_EQ(Make({"--seed", "2", "pic.png", "-o", "p", "--force"}).exit_code, 0);
   EXPECT_NE(ReadFileBytes(Path("p.kod").toStdString()), first);
+}
+
+// Every option of --help has its paragraph in the manual page, and the page lists no other.
+TEST_F(MakeCommandTest, HelpAndTheManualPageNameTheSameOptions) {
+  const TRun run = Make({"--help"});
+  ASSERT_EQ(run.exit_code, 0);
+  const QRegularExpression option(QStringLiteral("(?:^|[\\s\\[(,])(--?[a-z][a-z-]*)"));
+  const auto options = [&](const QString& text) {
+    std::set<std::string> found;
+    for (const QRegularExpressionMatch& match : option.globalMatch(text)) {
+      found.insert(match.captured(1).toStdString());
+    }
+    return found;
+  };
+  std::set<std::string> help;
+  for (const QString& line : run.out.split('\n')) {
+    // An option's line starts with its names, then its description after a wide gap.
+    if (line.startsWith(QStringLiteral("  -")))
+      help.merge(options(line.section(QStringLiteral("  "), 1, 1)));
+  }
+  ASSERT_TRUE(help.contains("--fix-names"));
+  QString manual = QString::fromStdString(ReadFileBytes(KOVA_MAKE_MANUAL_PAGE));
+  manual.replace(QStringLiteral("\\-"), QStringLiteral("-"));
+  manual.remove(QRegularExpression(QStringLiteral("\\\\f[BIRP]")));
+  // Each option of the page is the tag of a paragraph: the line after ".TP".
+  std::set<std::string> listed;
+  const QStringList lines = manual.section(QStringLiteral(".SH OPTIONS"), 1)
+                                .section(QStringLiteral(".SH "), 0, 0)
+                                .split('\n');
+  for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i] == QStringLiteral(".TP")) listed.merge(options(lines[i + 1]));
+  }
+  EXPECT_EQ(listed, help);
+  // The synopsis names nothing else either.
+  const QString synopsis =
+      manual.section(QStringLiteral(".SH SYNOPSIS"), 1).section(QStringLiteral(".SH "), 0, 0);
+  for (const std::string& name : options(synopsis)) EXPECT_TRUE(help.contains(name)) << name;
+}
+
+// A stale ÉTÉ.KOI is the event file the game would take for été.kod: the maker refuses the set
+// beside it, and with --force removes it.
+TEST_F(MakeCommandTest, ASetInAnotherCaseOfAccentedLettersNeedsForce) {
+  WriteFileBytes(Path("ÉTÉ.KOI").toStdString(), "stale.wav\r\n*\r\n*\r\n*\r\n");
+  const TRun refused = Make({"-n", "4", "-s", "32", "-o", "été", "pic.png"});
+  EXPECT_EQ(refused.exit_code, kExitFileError);
+  EXPECT_TRUE(refused.err.contains(QStringLiteral("ÉTÉ.KOI")) && refused.err.contains("--force"))
+      << refused.err.toStdString();
+  EXPECT_FALSE(QFile::exists(Path("été.kod")));
+  EXPECT_FALSE(QFile::exists(Path("été.kog")));
+
+  const TRun forced = Make({"-n", "4", "-s", "32", "-o", "été", "pic.png", "--force"});
+  EXPECT_EQ(forced.exit_code, 0) << forced.err.toStdString();
+  EXPECT_FALSE(QFile::exists(Path("ÉTÉ.KOI")));
+  const TSetFiles game = SetFilesOf(Path("été.kod").toStdString());
+  EXPECT_FALSE(std::filesystem::exists(game.event_file)) << game.event_file;
+  EXPECT_TRUE(std::filesystem::is_regular_file(game.picture_file));
+}
+
+// Remaking a set that had texts and sounds takes away the copies made for it, and nothing else.
+TEST_F(MakeCommandTest, ForceRemovesTheCopiesMadeForTheSetItReplaces) {
+  WriteFileBytes(Path("end.txt").toStdString(), "end");
+  WriteFileBytes(Path("e-notes.txt").toStdString(), "the player's");
+  ASSERT_EQ(Make({"pic.png", "-o", "e", "--end-text", "end.txt"}).exit_code, 0);
+  ASSERT_TRUE(QFile::exists(Path("e-end.txt")));
+  const TRun again = Make({"pic.png", "-o", "e", "--force"});
+  EXPECT_EQ(again.exit_code, 0) << again.err.toStdString();
+  EXPECT_EQ(FolderContents(dir_.path().toStdString()).size(), 5U);
+  for (const char* name : {"e.kod", "e.kog", "pic.png", "end.txt", "e-notes.txt"}) {
+    EXPECT_TRUE(QFile::exists(Path(name))) << name;
+  }
 }
 
 // The folder is named in CP932 bytes too, which only a shell can hand over unchanged.

@@ -109,6 +109,62 @@ TEST_F(NameFixTest, ADryRunTellsTheSameAndRenamesNothing) {
   EXPECT_EQ(Contents(Folder()), before);
 }
 
+// Each entry's outcome and new name or target, by the name it is shown under.
+std::map<std::string, std::pair<Outcome, std::string>> ByName(const std::vector<TNameFix>& fixes) {
+  std::map<std::string, std::pair<Outcome, std::string>> by_name;
+  for (const TNameFix& fix : fixes) by_name[fix.from] = {fix.outcome, fix.to};
+  return by_name;
+}
+
+// Links among the renamed files, as an archive of sets that share one sound keeps them.
+TEST(NameFixLinks, LinksToRenamedNamesFollowThemOrAreLeftWithTheReason) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const fs::path folder = dir.path().toStdString();
+  const std::string at = folder.string() + "/";
+  const std::string kansei = "\x8A\xAE\x90\xAC.wav";       // 完成.wav
+  const std::string sound = "\x83T\x83\x45\x83\x93\x83h";  // サウンド
+  ASSERT_TRUE(test::MakeRawFile(at + kansei, "wav"));
+  ASSERT_TRUE(test::MakeRawFolder(at + sound));
+  ASSERT_TRUE(test::MakeRawFile(at + sound + "/a.txt", "txt"));
+  const std::pair<std::string, std::string> links[] = {
+      {"\x83p.wav", kansei},              // パ.wav: a CP932 link to a CP932 sibling
+      {"here.wav", "./" + kansei},        // a UTF-8 link the renames would break all the same
+      {"deep.txt", sound + "/a.txt"},     // through a renamed folder
+      {"far.wav", at + kansei},           // a whole path: left, and said so
+      {"other.wav", "../elsewhere.wav"},  // dangling before the run: none of its doing
+  };
+  for (const auto& [link, target] : links) {
+    ASSERT_EQ(::symlink(target.c_str(), (at + link).c_str()), 0) << link;
+  }
+
+  const auto dry = ByName(FixCp932Names(folder, true));
+  EXPECT_EQ(dry.at("\x83p.wav"), std::pair(Outcome::WouldRelink, std::string("完成.wav")));
+  EXPECT_EQ(dry.at("deep.txt"), std::pair(Outcome::WouldRelink, std::string("サウンド/a.txt")));
+  EXPECT_EQ(fs::read_symlink(at + "\x83p.wav"), kansei) << "a dry run changed a link";
+
+  const std::vector<TNameFix> fixes = FixCp932Names(folder, false);
+  const auto done = ByName(fixes);
+  EXPECT_EQ(done.at("パ.wav"), std::pair(Outcome::Relinked, std::string("完成.wav")));
+  EXPECT_EQ(done.at("here.wav"), std::pair(Outcome::Relinked, std::string("./完成.wav")));
+  EXPECT_EQ(done.at("deep.txt"), std::pair(Outcome::Relinked, std::string("サウンド/a.txt")));
+  EXPECT_EQ(done.at("far.wav").first, Outcome::LinkLeft);
+  EXPECT_FALSE(done.contains("other.wav"));
+  for (const char* link : {"パ.wav", "here.wav"})
+    EXPECT_EQ(ReadFileBytes(at + link), "wav") << link;
+  EXPECT_EQ(ReadFileBytes(at + "deep.txt"), "txt");
+  EXPECT_EQ(fs::read_symlink(at + "far.wav"), at + kansei);
+  // The rewrites leave no temporary link behind.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 7);
+
+  EXPECT_EQ(NameFixLine({"パ.wav", "完成.wav", Outcome::Relinked, {}}),
+            "relinked 'パ.wav' to '完成.wav'");
+  EXPECT_EQ(NameFixLine({"far.wav", {}, Outcome::LinkLeft, "/p/\x8A\xAE.wav"}),
+            "left the link 'far.wav': its target '/p/\\x8A\\xAE.wav' is gone after the renames, "
+            "and only a relative target that starts with a renamed name is rewritten");
+  fs::remove_all(folder);
+}
+
 TEST(NameFix, LinesShowRawBytesEscaped) {
   EXPECT_EQ(NameFixLine({"\x83p.kod", "パ.kod", Outcome::Renamed, {}}),
             "renamed '\\x83p.kod' to 'パ.kod'");

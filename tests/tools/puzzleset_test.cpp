@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/puzzlefiles.h"
+#include "tests/platform/rawnames.h"
 #include "tests/platform/wavfixture.h"
 #include "tools/filebytes.h"
 #include "tools/makeerrors.h"
@@ -201,6 +202,75 @@ TEST_F(PuzzleSetTest, ASoundTheGameCannotDecodeIsRefusedWithItsReason) {
         WritePuzzleSet(Puzzle(), Path("out/cat"), {.end_wav = sound}, TExistingSet::Replace))
         << format;
   }
+}
+
+// A file left in the folder under some name: the game takes it for the set's exactly when the
+// maker refuses to write the set beside it, and removes it when told to replace.
+TEST_F(PuzzleSetTest, TheGameAndTheMakerTakeTheSameFilesForASet) {
+  const struct {
+    const char* what;
+    std::string left;  // raw bytes
+    std::string base;  // raw bytes
+    bool taken;
+  } cases[] = {
+      {"ASCII", "ete.koi", "ete", true},
+      {"upper case", "ETE.KOI", "ete", true},
+      {"non-ASCII in another case", "ÉTÉ.KOI", "été", true},
+      {"full-width in another case", "ＡＢ.KOG", "ａｂ", true},
+      {"another letter", "ete.koi", "été", false},
+      {"another set", "ete2.koi", "ete", false},
+      {"CP932, its extension in upper case", "\x83p.KOI", "\x83p", true},
+      {"CP932, a trail byte in another case", "\x83P.koi", "\x83p", false},
+      {"CP932 bytes of a UTF-8 name", "\x83p.koi", "パ", false},
+  };
+  const fs::path folder = Path("set");
+  for (const auto& c : cases) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    ASSERT_TRUE(test::MakeRawFile((folder / c.left).string(), "old")) << c.what;
+
+    const TSetFiles game = SetFilesOf(folder / (c.base + kDataFileExt));
+    EXPECT_EQ(game.event_file == folder / c.left || game.picture_file == folder / c.left, c.taken)
+        << c.what;
+    bool refused = false;
+    try {
+      WritePuzzleSet(Puzzle(), folder / c.base);
+    } catch (const EMakeFileError&) {
+      refused = true;
+    }
+    EXPECT_EQ(refused, c.taken) << c.what;
+    WritePuzzleSet(Puzzle(), folder / c.base, {}, TExistingSet::Replace);
+    EXPECT_EQ(fs::exists(folder / c.left), !c.taken) << c.what;
+  }
+  fs::remove_all(folder);  // Qt cannot name the raw names
+}
+
+// The set made with texts and sounds leaves the copies the maker made for it; nothing else.
+TEST_F(PuzzleSetTest, ReplacingASetRemovesTheCopiesMadeForItOnly) {
+  const fs::path folder = Path("out");
+  const fs::path sound = Wav("out/ding.wav");
+  WritePuzzleSet(Puzzle(), folder / "e",
+                 {.start_wav = sound,
+                  .start_txt = Put("src/hello.txt", "hello"),
+                  .end_wav = Wav("src/fin.wav"),
+                  .end_txt = Put("src/bye.txt", "bye")});
+  // Files of the same pattern that the old event file does not name, or another set's.
+  Put("out/e-start.wav", "not named by e.koi");
+  Put("out/f-end.txt", "another set's");
+  Put("out/e-notes.txt", "the player's");
+  // And a copy named by an old event file in another case.
+  Put("out/E.KOI", "*\r\nE-END.TXT\r\n*\r\n*\r\n");
+  Put("out/E-END.TXT", "old");
+
+  WritePuzzleSet(Puzzle(), folder / "e", {.end_txt = Put("src/new.txt", "new")},
+                 TExistingSet::Replace);
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(folder))
+    left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"ding.wav", "e-end.txt", "e-notes.txt", "e-start.wav",
+                                            "e.kod", "e.kog", "e.koi", "f-end.txt"}));
+  EXPECT_EQ(ReadFileBytes(folder / "e-end.txt"), "new");
 }
 
 TEST(SetFilePath, AddsTheExtensionOrReplacesOneOfTheSets) {

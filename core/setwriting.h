@@ -1,0 +1,50 @@
+// Puts new files into one folder all or nothing, as a puzzle set must stand whole or not at all.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace kova {
+
+enum class TWriteStep {
+  MakeFolder,   // the folder or one above it
+  Write,        // making, writing, flushing or closing a file under its temporary name
+  Move,         // moving a file into its place, or one that stands there aside
+  Remove,       // removing what the new files replace, once they are in place
+  FlushFolder,  // flushing the folder's entries to the disk, once they are in place
+};
+
+// The step that failed, the path it failed on and the system's reason. Before the new files are
+// all in place a failure has been undone; after that only the last two steps can fail.
+class EFolderWriteError : public std::system_error {
+ public:
+  EFolderWriteError(TWriteStep step, std::filesystem::path path, int error_code, bool in_place);
+
+  TWriteStep Step() const { return step_; }
+  const std::filesystem::path& Path() const { return path_; }
+  // The new files stand in place: only tidying up after them failed.
+  bool InPlace() const { return in_place_; }
+
+ private:
+  TWriteStep step_;
+  std::filesystem::path path_;
+  bool in_place_;
+};
+
+struct TNewFile {
+  std::filesystem::path name;  // a name in the folder
+  std::string bytes;
+};
+
+// Makes the folder when missing, then writes every file under a temporary name in it, each
+// written, flushed to the disk and closed, every result checked. Only when all are written are
+// they moved into place over whatever file stands at their names, and the `obsolete` entries of
+// the folder (paths; missing ones and folders are passed over) go. Until the last file is in
+// place any failure is undone: the folder is left as it was, and a folder made for it removed.
+// Raises EFolderWriteError.
+void WriteFilesAllOrNothing(const std::filesystem::path& folder, const std::vector<TNewFile>& files,
+                            const std::vector<std::filesystem::path>& obsolete = {});
+
+}  // namespace kova

@@ -1,0 +1,47 @@
+// The state of play shown on the main window: what an input did, the marker, the floating tile,
+// the cursor frame and the peek.
+#include "core/board.h"
+#include "forms/keyviews.h"
+#include "forms/kovam.h"
+#include "imaging/picturebuffers.h"
+
+namespace kova {
+
+void TfrmKOVAM::Follow(const TPlayStep& step) {
+  if (step.picked_up) {
+    const std::int16_t cell = Board.drag_from;
+    PictureBuffers.DrawDragTile(Image3->Canvas(), Board.part_no[cell], Board.part_dir[cell]);
+  }
+  ShowPlay();
+  if (step.move) PlayMove(*step.move);
+}
+
+void TfrmKOVAM::ShowPlay() {
+  const bool carrying = Board.drag_on;
+  const bool by_keys = ui_.carrier == TCarrier::Keys;
+  if (by_keys && !key_carry_.On()) key_carry_.Begin();
+  if (!by_keys && key_carry_.On()) key_carry_.End();
+  if (by_keys != tile_over_marker_) StackForCarry(by_keys);
+  if (carrying) Panel1->move(CellRect(Board.drag_from).topLeft());
+  if (ui_.tile_cell) Panel2->move(CellRect(*ui_.tile_cell).topLeft());
+  Panel1->setVisible(carrying);
+  Image3->setVisible(carrying);
+  Panel2->setVisible(carrying);
+
+  if (ui_.cursor_shown) KeyCursor->setGeometry(CellRect(Board.cur_cell));
+  KeyCursor->setVisible(ui_.cursor_shown);
+
+  const TBitmap* whole = PictureBuffers.whole_bmp();
+  if (!ui_.peeking || whole == nullptr) {
+    PeekView->hide();
+  } else if (PeekView->isHidden()) {
+    PeekView->ShowPicture(whole->Image());
+  }
+}
+
+void TfrmKOVAM::StackForCarry(bool by_keys) {
+  tile_over_marker_ = by_keys;
+  Panel1->stackUnder(by_keys ? static_cast<QWidget*>(Panel2) : PeekView);
+}
+
+}  // namespace kova

@@ -1,0 +1,142 @@
+// Writing a folder's files all or nothing: what stands after success, and after each kind of
+// failure, which must leave the folder exactly as it was.
+#include "core/setwriting.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "tempfolder.h"
+
+namespace kova {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every entry under the folder with its bytes ("/" for a folder, "-> target" for a link).
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const std::string name = fs::relative(entry.path(), folder).string();
+    if (entry.is_symlink()) {
+      contents[name] = "-> " + fs::read_symlink(entry.path()).string();
+    } else if (entry.is_directory()) {
+      contents[name] = "/";
+    } else {
+      std::ifstream in(entry.path(), std::ios::binary);
+      contents[name] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+  }
+  return contents;
+}
+
+// Files larger than this cannot be written while it lives: writes past it fail with EFBIG.
+class TFileSizeLimit {
+ public:
+  explicit TFileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, saved_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~TFileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, old_handler_);
+  }
+  TFileSizeLimit(const TFileSizeLimit&) = delete;
+  TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*old_handler_)(int);
+};
+
+class SetWritingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.Write("cat.kod", "old kod");
+    folder_.Write("cat.kog", "old kog");
+    folder_.Write("CAT.KOI", "old koi");
+    folder_.Write("other.txt", "not the set's");
+    before_ = Contents(folder_.Path());
+  }
+
+  const std::vector<TNewFile> kSet = {{"cat.kod", "new kod"}, {"cat.kog", "new kog"}};
+  testing::TempFolder folder_;
+  std::map<std::string, std::string> before_;
+};
+
+TEST_F(SetWritingTest, NewFilesReplaceTheOldAndTheObsoleteGo) {
+  WriteFilesAllOrNothing(folder_.Path(), kSet,
+                         {folder_.Path() / "CAT.KOI", folder_.Path() / "gone"});
+  EXPECT_EQ(Contents(folder_.Path()), (std::map<std::string, std::string>{
+                                          {"cat.kod", "new kod"},
+                                          {"cat.kog", "new kog"},
+                                          {"other.txt", "not the set's"},
+                                      }));
+  EXPECT_EQ(fs::status(folder_.Path() / "cat.kod").permissions() & fs::perms::others_read,
+            fs::perms::others_read)
+      << "a new file is made as any other, not private as a temporary one";
+}
+
+TEST_F(SetWritingTest, EveryFailureLeavesTheFolderAsItWas) {
+  // A file of the set where a folder stands cannot be moved into place, after the others were.
+  fs::create_directories(folder_.Path() / "cat.koi" / "in");
+  before_ = Contents(folder_.Path());
+  try {
+    WriteFilesAllOrNothing(folder_.Path(), {kSet[0], kSet[1], {"cat.koi", "new koi"}},
+                           {folder_.Path() / "CAT.KOI"});
+    ADD_FAILURE() << "a folder was written over";
+  } catch (const EFolderWriteError& failure) {
+    EXPECT_EQ(failure.Step(), TWriteStep::Move);
+    EXPECT_EQ(failure.Path(), folder_.Path() / "cat.koi");
+    EXPECT_FALSE(failure.InPlace());
+  }
+  EXPECT_EQ(Contents(folder_.Path()), before_);
+}
+
+TEST_F(SetWritingTest, AWriteCutShortLeavesNothingNotEvenTheFolderItMade) {
+  const fs::path folder = folder_.Path() / "new" / "sub";
+  const std::vector<TNewFile> files = {{"small", "x"}, {"large", std::string(64 * 1024, 'x')}};
+  try {
+    const TFileSizeLimit limit(16 * 1024);
+    WriteFilesAllOrNothing(folder, files);
+    ADD_FAILURE() << "a write past the limit went through";
+  } catch (const EFolderWriteError& failure) {
+    EXPECT_EQ(failure.Step(), TWriteStep::Write);
+    EXPECT_EQ(failure.Path(), folder / "large");
+    EXPECT_EQ(failure.code(), std::errc::file_too_large);
+  }
+  EXPECT_EQ(Contents(folder_.Path()), before_);
+
+  // Over the old set, the old set stays whole.
+  try {
+    const TFileSizeLimit limit(16 * 1024);
+    WriteFilesAllOrNothing(folder_.Path(), {kSet[0], {"cat.kog", std::string(64 * 1024, 'x')}},
+                           {folder_.Path() / "CAT.KOI"});
+    ADD_FAILURE() << "a write past the limit went through";
+  } catch (const EFolderWriteError& failure) {
+    EXPECT_EQ(failure.Path(), folder_.Path() / "cat.kog");
+  }
+  EXPECT_EQ(Contents(folder_.Path()), before_);
+}
+
+TEST_F(SetWritingTest, AFolderThatCannotBeMadeIsNamed) {
+  try {
+    WriteFilesAllOrNothing(folder_.Path() / "other.txt" / "sub", kSet);
+    ADD_FAILURE() << "a folder was made inside a file";
+  } catch (const EFolderWriteError& failure) {
+    EXPECT_EQ(failure.Step(), TWriteStep::MakeFolder);
+    EXPECT_EQ(failure.Path(), folder_.Path() / "other.txt" / "sub");
+    EXPECT_EQ(failure.code(), std::errc::not_a_directory);
+  }
+  EXPECT_EQ(Contents(folder_.Path()), before_);
+}
+
+}  // namespace
+}  // namespace kova
