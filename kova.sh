@@ -11,11 +11,13 @@ PLAY_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6
   libpulse-dev libsndfile1-dev fonts-noto-cjk)
 # What the test suite and the benchmarks need besides: their libraries, a display, a window
 # manager, pointer control, a sound server, tools to look at pictures, sound, the install tree
-# and the manual pages, a headless Wayland compositor, and the formatter the sources are checked
-# with.
+# and the manual pages, a headless Wayland compositor, the formatter the sources are checked
+# with, Qt's private API that turns accessibility on in a test, and the accessibility bus with
+# its Python client for the end-to-end test.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox xdotool xclip x11-utils
   pulseaudio pulseaudio-utils sox imagemagick librsvg2-bin desktop-file-utils libxml2-utils
-  shared-mime-info appstream file binutils man-db weston clang-format)
+  shared-mime-info appstream file binutils man-db weston clang-format qt6-base-private-dev
+  dbus-daemon at-spi2-core python3-pyatspi)
 # What building and checking the Debian package needs besides: dpkg-shlibdeps, dpkg-buildflags
 # and lintian.
 PACKAGE_PACKAGES=(dpkg-dev lintian)

@@ -81,6 +81,32 @@ enum class TTextId {
   // The help window.
   kHelpWindowCaption,
 
+  // The board as assistive technologies read it: the table (the parts a side, twice), a cell
+  // (its place, whether its part is home, the part's turn), each turn code 1 to 4, a code that
+  // shows nothing, and the peek.
+  kBoardTableName,
+  kCellPlace,
+  kCellName,
+  kCellHome,
+  kCellAway,
+  kTurnUpright,
+  kTurnQuarterLeft,
+  kTurnHalf,
+  kTurnQuarterRight,
+  kTurnUnknown,
+  kPeekName,
+  // What a move did, by its cells' places (or their number, kCellCount); a solve adds kSolvedSaid.
+  kSwappedSaid,
+  kTurnedLeftSaid,
+  kTurnedHalfSaid,
+  kTurnedRightSaid,
+  kPutSaid,
+  kUndoneSaid,
+  kRedoneSaid,
+  kSolvedSaid,
+  kCellCount,
+  kCellsAnd,
+
   // The game's command line: what --help says of it, its puzzle argument, --sample and --continue.
   kGameDescription,
   kPuzzleArgumentHelp,

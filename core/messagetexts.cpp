@@ -96,6 +96,49 @@ std::string_view Text(TTextId id) {
     case kHelpWindowCaption:
       return "KOVA100 ヘルプ";
 
+    case kBoardTableName:
+      return "パズル盤 %1$s×%1$s";
+    case kCellPlace:
+      return "%s行%s列";
+    case kCellName:
+      return "%s、%s、%s";
+    case kCellHome:
+      return "正しい位置";
+    case kCellAway:
+      return "違う位置";
+    case kTurnUpright:
+      return "上向き";
+    case kTurnQuarterLeft:
+      return "左に90度";
+    case kTurnHalf:
+      return "180度";
+    case kTurnQuarterRight:
+      return "右に90度";
+    case kTurnUnknown:
+      return "向き不明";
+    case kPeekName:
+      return "完成図";
+    case kSwappedSaid:
+      return "%sと%sを入れ替えました";
+    case kTurnedLeftSaid:
+      return "%sを左に90度回しました";
+    case kTurnedHalfSaid:
+      return "%sを180度回しました";
+    case kTurnedRightSaid:
+      return "%sを右に90度回しました";
+    case kPutSaid:
+      return "%sを置き直しました";
+    case kUndoneSaid:
+      return "%sを元に戻しました";
+    case kRedoneSaid:
+      return "%sをやり直しました";
+    case kSolvedSaid:
+      return "%s。完成";
+    case kCellCount:
+      return "%sマス";
+    case kCellsAnd:
+      return "と";
+
     case kGameDescription:
       return "KOVA100, a picture-tile puzzle";
     case kPuzzleArgumentHelp:

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QRegion>
 
+#include "core/messages.h"
+
 namespace kova {
 
 namespace {
@@ -39,7 +41,11 @@ void TKeyCursor::paintEvent(QPaintEvent*) {
   }
 }
 
-TPeekView::TPeekView(QWidget* parent) : QWidget(parent) { hide(); }
+TPeekView::TPeekView(QWidget* parent) : QWidget(parent) {
+  // What the peek shows, for assistive technologies.
+  setAccessibleName(QString::fromUtf8(msg::Text(msg::kPeekName)));
+  hide();
+}
 
 void TPeekView::ShowPicture(const QImage& picture) {
   picture_ = picture;

@@ -6,6 +6,7 @@
 
 #include "core/board.h"
 #include "core/messages.h"
+#include "forms/boardaccess.h"
 #include "forms/formlook.h"
 #include "forms/kovaabt.h"
 #include "forms/openplaces.h"
@@ -90,6 +91,7 @@ void TfrmKOVAM::CreateControls() {
   Image1 = new TImage(client_, TImage::SurfaceSize::Fixed);
   Image1->hide();
   board_view_ = std::make_unique<TBoardView>(Image1->Canvas(), PictureBuffers);
+  board_notes_ = new TBoardNotes(*Image1);
 
   Panel2 = new TPanel(client_);
   Panel2->SetBorderWidth(kFloatingTileBorder);
@@ -105,6 +107,8 @@ void TfrmKOVAM::CreateControls() {
   Panel1->SetBorderStyle(TPanel::TBorderStyle::Single);
   Panel1->SetColor(QColor(kMaroon));
   Panel1->hide();
+  LeaveOutOfAccess(*Panel2);
+  LeaveOutOfAccess(*Panel1);
 }
 
 void TfrmKOVAM::CreateOpenDialog() {

@@ -20,6 +20,7 @@
 
 namespace kova {
 
+class TBoardNotes;
 class TBoardView;
 class TKeyCursor;
 class TPeekView;
@@ -143,6 +144,8 @@ class TfrmKOVAM : public QMainWindow {
   TPlayUi ui_;
   // Made with the board image, whose surface it draws on.
   std::unique_ptr<TBoardView> board_view_;
+  // What the board says to assistive technologies; a child of the board image.
+  TBoardNotes* board_notes_ = nullptr;
   bool tile_over_marker_ = false;
   TKeyCarry key_carry_{[this] {
     KeyCarryTaken(Board, ui_);

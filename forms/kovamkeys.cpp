@@ -4,6 +4,7 @@
 #include <QWindow>
 
 #include "core/board.h"
+#include "forms/boardaccess.h"
 #include "forms/keyviews.h"
 #include "forms/kovam.h"
 #include "platform/reporter.h"
@@ -57,6 +58,7 @@ TKeyPress PlayKeyOf(const QKeyEvent& event) {
 void TfrmKOVAM::CreateKeyControls() {
   KeyCursor = new TKeyCursor(client_);
   KeyCursor->stackUnder(Panel1);
+  LeaveOutOfAccess(*KeyCursor);
   PeekView = new TPeekView(client_);
   // P released in another window never reaches this one.
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {

@@ -16,6 +16,7 @@
 #include "core/movehistory.h"
 #include "core/puzzlefiles.h"
 #include "core/puzzleset.h"
+#include "forms/boardaccess.h"
 #include "forms/gamekeeper.h"
 #include "forms/kovam.h"
 #include "forms/kovamem.h"
@@ -140,6 +141,7 @@ void TfrmKOVAM::OpenPuzzle(const std::filesystem::path& data_file,
       show();
       Image1->show();
       PuzzleShown(Board, ui_, MoveHistory);
+      board_notes_->Loaded();
       ShowPlay();
       EventFolder = folder;
     }

@@ -1,6 +1,7 @@
 // The moves of play on the main window: each applied by play, then its cells shown.
 #include "core/board.h"
 #include "core/movehistory.h"
+#include "forms/boardaccess.h"
 #include "forms/gamekeeper.h"
 #include "forms/kovam.h"
 #include "forms/kovamem.h"
@@ -16,6 +17,7 @@ void TfrmKOVAM::PlayMove(const TPlayMove& move) {
   const TMoveResult result = ApplyMove(Board, MoveHistory, move);
   if (!result.applied) return;
   board_view_->Show(Board, result.changed);
+  board_notes_->Moved(move, result);
   GameStateChanged();
   if (result.solved) RunFinishEvents();
 }

@@ -1,6 +1,7 @@
 // The state of play shown on the main window: what an input did, the marker, the floating tile,
 // the cursor frame and the peek.
 #include "core/board.h"
+#include "forms/boardaccess.h"
 #include "forms/keyviews.h"
 #include "forms/kovam.h"
 #include "imaging/picturebuffers.h"
@@ -30,6 +31,7 @@ void TfrmKOVAM::ShowPlay() {
 
   if (ui_.cursor_shown) KeyCursor->setGeometry(CellRect(Board.cur_cell));
   KeyCursor->setVisible(ui_.cursor_shown);
+  board_notes_->CursorAt(ui_.cursor_shown ? std::optional(Board.cur_cell) : std::nullopt);
 
   const TBitmap* whole = PictureBuffers.whole_bmp();
   if (!ui_.peeking || whole == nullptr) {
