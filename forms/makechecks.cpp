@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "core/cp932.h"
+#include "core/errors.h"
 #include "core/messages.h"
+#include "platform/soundloader.h"
 #include "tools/eventtext.h"
 
 namespace kova {
@@ -92,6 +94,16 @@ QString BoardFitRefusal(int side, QSize around, QRect area) {
   return Filled(msg::kMakerBoardTooLarge,
                 {std::to_string(outer.width()), std::to_string(outer.height()),
                  std::to_string(area.width()), std::to_string(area.height())});
+}
+
+void CheckSoundPlays(const std::filesystem::path& sound) {
+  const TSoundModule* module = LoadSoundModule();
+  if (module == nullptr) throw ESoundNotDecoded(sound, std::string(msg::Text(msg::kNoSoundOutput)));
+  try {
+    module->decode_sound_file(sound);
+  } catch (const EKovaError& failure) {
+    throw ESoundNotDecoded(sound, msg::Text(failure.Message()));
+  }
 }
 
 msg::TMessage SetNotWrittenText(const ESetNotWritten& failure) {

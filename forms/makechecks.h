@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <filesystem>
 
 #include "core/messages.h"
 #include "tools/puzzleset.h"
@@ -17,6 +18,10 @@ QString TypedTextRefusal(const QString& text, msg::TTextId moment);
 
 // Empty when the main window, `around` larger than its board of this side, fits in `area`.
 QString BoardFitRefusal(int side, QSize around, QRect area);
+
+// Whether the game will play the sound: decoded by its own sound module, loaded here when it is
+// not yet. Raises ESoundNotDecoded with the module's reason.
+void CheckSoundPlays(const std::filesystem::path& sound);
 
 // The failure in Japanese: which step, which file, and why.
 msg::TMessage SetNotWrittenText(const ESetNotWritten& failure);

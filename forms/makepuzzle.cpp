@@ -28,7 +28,6 @@
 #include "tools/eventtext.h"
 #include "tools/pictureread.h"
 #include "tools/puzzleset.h"
-#include "tools/soundcheck.h"
 
 namespace kova {
 
@@ -279,7 +278,7 @@ QString TfrmMakePuzzle::SoundRefusal(const QLineEdit& edit, msg::TTextId moment)
     return Filled(msg::kMakerSoundMissing, {std::string(msg::Text(moment)), Utf8(edit.text())});
   }
   try {
-    CheckSoundDecodes(edit.text().toStdString());
+    CheckSoundPlays(edit.text().toStdString());
   } catch (const ESoundNotDecoded& failure) {
     return Filled(msg::kMakerSoundNotPlayable,
                   {std::string(msg::Text(moment)), Utf8(edit.text()), failure.Reason()});
@@ -328,7 +327,7 @@ void TfrmMakePuzzle::MakeSet() {
   events.end_typed = EndTextEdit->toPlainText().toStdString();
   TExistingSet existing = TExistingSet::Refuse;
   try {
-    if (!FilesInTheWay(base, events).empty()) {
+    if (!FilesInTheWay(base, events, CheckSoundPlays).empty()) {
       QMessageBox question(QMessageBox::Question, Shown(msg::kApplicationTitle),
                            Filled(msg::kMakerReplaceSet, {Utf8(NameEdit->text())}),
                            QMessageBox::Yes | QMessageBox::No, this);
@@ -339,7 +338,7 @@ void TfrmMakePuzzle::MakeSet() {
       if (ShowModal(question) != QMessageBox::Yes) return;
       existing = TExistingSet::Replace;
     }
-    WritePuzzleSet(*puzzle_, base, events, existing);
+    WritePuzzleSet(*puzzle_, base, events, existing, CheckSoundPlays);
   } catch (const ESetNotWritten& failure) {
     ReportException(EKovaError(SetNotWrittenText(failure)));
     if (!failure.InPlace()) return;

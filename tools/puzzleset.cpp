@@ -19,7 +19,6 @@
 #include "tools/eventtext.h"
 #include "tools/filebytes.h"
 #include "tools/makeerrors.h"
-#include "tools/soundcheck.h"
 
 namespace kova {
 
@@ -76,13 +75,13 @@ TEventCopy TypedTextCopy(const std::string& utf8, const fs::path& base, std::str
 // no such event.
 std::string PrepareEvent(const fs::path& source, EventKind kind, const fs::path& base,
                          std::string_view moment, std::vector<TEventCopy>& copies,
-                         const std::string& typed = {}) {
+                         TSoundCheck check_sound, const std::string& typed = {}) {
   if (source.empty() && typed.empty()) return {};
   TEventCopy copy = source.empty() ? TypedTextCopy(typed, base, moment)
                                    : TEventCopy{source, Destination(source, kind, base, moment),
                                                 ReadFileBytes(source)};
   const std::string name = EventFileName(copy.destination);
-  if (kind == EventKind::Sound) CheckSoundDecodes(source);
+  if (kind == EventKind::Sound) check_sound(source);
   if (kind == EventKind::Text) {
     if (IsSameFile(copy.source, copy.destination)) {
       throw EMakeFileError({msg::kMakeTextIsItsCopy, {source.string()}});
@@ -211,14 +210,14 @@ msg::TTextId WriteFailureText(TWriteStep step) {
 }
 
 TEventNames PrepareEvents(const TEventSources& events, const fs::path& base,
-                          std::vector<TEventCopy>& copies) {
+                          std::vector<TEventCopy>& copies, TSoundCheck check) {
   TEventNames names;
-  names.start_wav = PrepareEvent(events.start_wav, EventKind::Sound, base, "start", copies);
-  names.start_txt =
-      PrepareEvent(events.start_txt, EventKind::Text, base, "start", copies, events.start_typed);
-  names.end_wav = PrepareEvent(events.end_wav, EventKind::Sound, base, "end", copies);
+  names.start_wav = PrepareEvent(events.start_wav, EventKind::Sound, base, "start", copies, check);
+  names.start_txt = PrepareEvent(events.start_txt, EventKind::Text, base, "start", copies, check,
+                                 events.start_typed);
+  names.end_wav = PrepareEvent(events.end_wav, EventKind::Sound, base, "end", copies, check);
   names.end_txt =
-      PrepareEvent(events.end_txt, EventKind::Text, base, "end", copies, events.end_typed);
+      PrepareEvent(events.end_txt, EventKind::Text, base, "end", copies, check, events.end_typed);
   return names;
 }
 
@@ -231,18 +230,19 @@ ESetNotWritten::ESetNotWritten(const EFolderWriteError& failure, msg::TMessage m
       error_code_(failure.code().value()),
       in_place_(failure.InPlace()) {}
 
-std::vector<fs::path> FilesInTheWay(const fs::path& base, const TEventSources& events) {
+std::vector<fs::path> FilesInTheWay(const fs::path& base, const TEventSources& events,
+                                    TSoundCheck check_sound) {
   std::vector<TEventCopy> copies;
-  PrepareEvents(events, base, copies);
+  PrepareEvents(events, base, copies, check_sound);
   std::vector<fs::path> in_the_way = SetFilesInAnyCase(base);
   for (fs::path& copy : CopiesInTheWay(copies)) in_the_way.push_back(std::move(copy));
   return in_the_way;
 }
 
 void WritePuzzleSet(const TMadePuzzle& puzzle, const fs::path& base, const TEventSources& events,
-                    TExistingSet existing) {
+                    TExistingSet existing, TSoundCheck check_sound) {
   std::vector<TEventCopy> copies;
-  const TEventNames names = PrepareEvents(events, base, copies);
+  const TEventNames names = PrepareEvents(events, base, copies, check_sound);
   if (existing == TExistingSet::Refuse) CheckNothingInTheWay(base, copies);
 
   const std::vector<TNewFile> files = NewFiles(puzzle, base, names, copies);

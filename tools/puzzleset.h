@@ -9,6 +9,7 @@
 #include "core/setwriting.h"
 #include "tools/makeerrors.h"
 #include "tools/puzzlemaker.h"
+#include "tools/soundcheck.h"
 
 namespace kova {
 
@@ -46,11 +47,16 @@ class ESetNotWritten : public EMakeFileError {
 // Whether files already standing where the set goes may be replaced.
 enum class TExistingSet { Refuse, Replace };
 
+// How the sounds are checked: the command decodes them with libsndfile; the game with its sound
+// module, which it maps only at its first sound. Raises ESoundNotDecoded.
+using TSoundCheck = void (*)(const std::filesystem::path& sound);
+
 // What stands where a set of base with these events would go and would be replaced: files of a
 // set of that name (in any case) and files where its copies of the events would go. Reads and
 // checks the events as WritePuzzleSet does; raises EMakeFileError.
 std::vector<std::filesystem::path> FilesInTheWay(const std::filesystem::path& base,
-                                                 const TEventSources& events);
+                                                 const TEventSources& events,
+                                                 TSoundCheck check_sound = CheckSoundDecodes);
 
 // Writes the .kod and .kog of base and, when any event is given, its .koi. The event files are
 // copied beside them under the set's name, base-start and base-end with the source's extension;
@@ -63,6 +69,7 @@ std::vector<std::filesystem::path> FilesInTheWay(const std::filesystem::path& ba
 // on any failure the folder is left as it was. Raises EMakeFileError (ESetNotWritten when
 // the writing itself fails); prints nothing.
 void WritePuzzleSet(const TMadePuzzle& puzzle, const std::filesystem::path& base,
-                    const TEventSources& events = {}, TExistingSet existing = TExistingSet::Refuse);
+                    const TEventSources& events = {}, TExistingSet existing = TExistingSet::Refuse,
+                    TSoundCheck check_sound = CheckSoundDecodes);
 
 }  // namespace kova

@@ -7,9 +7,6 @@
 
 namespace kova {
 
-ESoundNotDecoded::ESoundNotDecoded(const std::filesystem::path& source, const std::string& reason)
-    : EMakeFileError({msg::kMakeSoundUnplayable, {source.string(), reason}}), reason_(reason) {}
-
 void CheckSoundDecodes(const std::filesystem::path& source) {
   SF_INFO info{};
   SNDFILE* file = sf_open(source.c_str(), SFM_READ, &info);

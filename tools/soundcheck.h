@@ -11,7 +11,8 @@ namespace kova {
 // The decoder cannot open the sound; Reason() is its own words.
 class ESoundNotDecoded : public EMakeFileError {
  public:
-  ESoundNotDecoded(const std::filesystem::path& source, const std::string& reason);
+  ESoundNotDecoded(const std::filesystem::path& source, const std::string& reason)
+      : EMakeFileError({msg::kMakeSoundUnplayable, {source.string(), reason}}), reason_(reason) {}
   const std::string& Reason() const { return reason_; }
 
  private:
