@@ -17,16 +17,6 @@ const QString kStartTitle = QStringLiteral("このパズルについて");
 constexpr int kSettleMs = 10000;
 constexpr int kPollMs = 100;
 
-// No turn or swap of its parts can hide itself.
-QImage Photo() {
-  QImage photo(240, 180, QImage::Format_RGB32);
-  for (int y = 0; y < photo.height(); ++y) {
-    for (int x = 0; x < photo.width(); ++x)
-      photo.setPixel(x, y, qRgb(x, y, ((x / 5 + y / 3) % 4) * 60));
-  }
-  return photo;
-}
-
 }  // namespace
 
 class MakerEndToEndTest : public QObject {
@@ -38,7 +28,8 @@ class MakerEndToEndTest : public QObject {
     QVERIFY2(desktop.Ready(), "Xvfb and openbox did not start");
     QTemporaryDir work;
     const QString photo = work.filePath(QStringLiteral("holiday.png"));
-    QVERIFY(Photo().save(photo));
+    // Not square, so that the maker crops it.
+    QVERIFY(TestPicture(240).copy(0, 0, 240, 180).save(photo));
     QProcessEnvironment environment = desktop.Environment();
     for (const char* xdg : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME"})
       environment.insert(QString::fromLatin1(xdg), work.filePath(QString::fromLatin1(xdg)));
