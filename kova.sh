@@ -7,8 +7,8 @@ caller_dir=$PWD
 cd "$(dirname "$(readlink -f "$0")")"
 
 # What a player needs to build and run the game; Qt's Wayland platform for Wayland-only sessions.
-PLAY_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
-  qt6-wayland libsndfile1-dev fonts-noto-cjk)
+PLAY_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-wayland
+  libpulse-dev libsndfile1-dev fonts-noto-cjk)
 # What the test suite and the benchmarks need besides: their libraries, a display, a window
 # manager, pointer control, a sound server, tools to look at pictures, sound, the install tree
 # and the manual pages, a headless Wayland compositor, the formatter the sources are checked
@@ -230,6 +230,7 @@ case "${1:-}" in
   bench)
     install_packages "${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
     build default build
+    start_sound_server
     # Each benchmark ends with its figures against their targets; the whole table closes the run.
     log=$(mktemp /tmp/kova-bench.XXXXXX)
     for b in build/bench/*_bench; do QT_QPA_PLATFORM=offscreen "$b" | tee -a "$log"; done

@@ -25,6 +25,9 @@ constexpr int kParts = 10;
 constexpr int kStep = 100;
 constexpr std::uint32_t kSeed = 11;
 constexpr std::int16_t kTurned = 45;
+// The benchmarks of each phase: before the keeping is turned on, and after.
+constexpr char kNotKeptPhase[] = "BM_TurnNotKept";
+constexpr char kKeptPhase[] = "BM_TurnKept|BM_TurnUntilOnDisk";
 
 double Fastest(const std::vector<double>& runs) {
   return *std::min_element(runs.begin(), runs.end());
@@ -34,6 +37,7 @@ TfrmKOVAM* window = nullptr;
 std::filesystem::path data_file;
 
 // The turns run as the pointer handlers run them: each in a pass of the event loop of its own.
+// Keeping cannot be turned off once on, so this one runs in a phase of its own before it is on.
 void BM_TurnNotKept(benchmark::State& state) {
   for (auto _ : state) {
     window->TurnPart(kTurned);
@@ -52,7 +56,6 @@ void StartKeeping() {
 
 // The move as the player waits for it; the writer thread writes meanwhile.
 void BM_TurnKept(benchmark::State& state) {
-  StartKeeping();
   for (auto _ : state) {
     window->TurnPart(kTurned);
     state.PauseTiming();
@@ -64,7 +67,6 @@ BENCHMARK(BM_TurnKept)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", 
 
 // From the move until its state is on disk: the time in which a kill would lose the move.
 void BM_TurnUntilOnDisk(benchmark::State& state) {
-  StartKeeping();
   for (auto _ : state) {
     window->TurnPart(kTurned);
     FlushGameState();
@@ -97,7 +99,10 @@ void RunBenchmarks(int& argc, char** argv) {
   main_window.show();
   main_window.LoadPuzzle(data_file);
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  benchmark::ConsoleReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter, kNotKeptPhase);
+  StartKeeping();
+  benchmark::RunSpecifiedBenchmarks(&reporter, kKeptPhase);
   benchmark::Shutdown();
   PictureBuffers.FreeBuffers();
   frmKOVAM = nullptr;

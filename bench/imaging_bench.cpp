@@ -1,5 +1,5 @@
-// The cost of rebuilding the largest board and of rendering one tile, against a plain copy of its
-// picture.
+// The cost of rebuilding the largest board and of rendering one tile, against copying the same
+// cells one by one unturned (the rebuild's floor) and a plain copy of the whole picture.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/targets.h"
+#include "core/board.h"
 #include "imaging/picturebuffers.h"
 #include "imaging/pixelcopy.h"
 #include "platform/tbitmap.h"
@@ -21,8 +22,8 @@ constexpr int kSide = kParts * kStep;
 constexpr std::int16_t kCells = kParts * kParts;
 constexpr int kRepetitions = 7;
 constexpr int kTurnCodes = 4;
-// The rebuild may take this much longer than a plain copy of the same picture.
-constexpr double kRebuildTarget = 1.5;
+// The rebuild may take this much longer than copying the same cells unturned.
+constexpr double kRebuildTarget = 1.2;
 
 TBitmap Picture() {
   TBitmap picture(kSide, kSide);
@@ -54,6 +55,41 @@ void BM_RebuildLargestBoard(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RebuildLargestBoard)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", Fastest);
+
+// Every cell rebuilt with one code, to tell which turn costs what.
+void BM_RebuildEveryCellWithCode(benchmark::State& state) {
+  const auto code = static_cast<std::int16_t>(state.range(0));
+  const TBitmap stored = Picture();
+  TPictureBuffers buffers;
+  buffers.CreateBuffers(kParts, kStep);
+  for (auto _ : state) {
+    for (std::int16_t k = 1; k <= kCells; ++k) buffers.RebuildCell(stored, k, PartOf(k), code);
+    benchmark::DoNotOptimize(buffers.whole_bmp()->Image().constBits());
+  }
+}
+BENCHMARK(BM_RebuildEveryCellWithCode)
+    ->DenseRange(1, 4)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Fastest);
+
+// The rebuild's floor: the same cells to the same homes, unturned, one square copy each.
+void BM_PerCellCopy(benchmark::State& state) {
+  const TBitmap source = Picture();
+  TBitmap target(kSide, kSide);
+  for (auto _ : state) {
+    for (std::int16_t k = 1; k <= kCells; ++k) {
+      const TCellSquare from = CellSquareOf(k, kParts, kStep);
+      const TCellSquare to = CellSquareOf(PartOf(k), kParts, kStep);
+      CopySquare(source.Image(), from.left, from.top, target.Image(), to.left, to.top, kStep);
+    }
+    benchmark::DoNotOptimize(target.Image().constBits());
+  }
+}
+BENCHMARK(BM_PerCellCopy)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true)
@@ -97,9 +133,8 @@ BENCHMARK(BM_PlainCopyOfThePicture)
 int main(int argc, char** argv) {
   kova::bench::TTargetReporter reporter;
   kova::bench::RunWithTargets(argc, argv, reporter);
-  kova::bench::PrintRatio("rebuild of the largest board, every cell turned, vs a plain copy",
+  kova::bench::PrintRatio("rebuild of the largest board, every cell turned, vs a per-cell copy",
                           reporter.Time("BM_RebuildLargestBoard_median"),
-                          reporter.Time("BM_PlainCopyOfThePicture_median"), "us",
-                          kova::kRebuildTarget);
+                          reporter.Time("BM_PerCellCopy_median"), "us", kova::kRebuildTarget);
   return 0;
 }

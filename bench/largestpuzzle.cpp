@@ -13,10 +13,11 @@ namespace {
 
 constexpr std::uint32_t kSeed = 7;
 constexpr int kTurnCodes = 4;
+constexpr int kMiddleColumnRows = 128;
 
 QImage Picture() {
   QImage picture(kLargestSide, kLargestSide, QImage::Format_RGB32);
-  for (int y = 0; y < kLargestSide; ++y) {
+  for (int y = 0; y < kMiddleColumnRows; ++y) {
     auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
     for (int x = 0; x < kLargestSide; ++x) row[x] = qRgb(x & 0xFF, y & 0xFF, (x ^ y) & 0xFF);
   }
@@ -32,6 +33,9 @@ TLargestPuzzle::TLargestPuzzle() {
     puzzle.board.part_dir[k] = static_cast<std::int16_t>(k % (kTurnCodes - 1) + 2);
   }
   puzzle.scrambled = RenderScrambled(puzzle.solved, puzzle.board);
+  for (int y = 0; y < kMiddleColumnRows; ++y) {
+    middle_column_.push_back(puzzle.scrambled.pixel(kLargestSide / 2, y));
+  }
   const std::filesystem::path base = dir_.filePath(QStringLiteral("largest")).toStdString();
   WritePuzzleSet(puzzle, base);
   data_file_ = SetFilePath(base, ".kod");

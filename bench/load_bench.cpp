@@ -1,5 +1,6 @@
-// The cost of a whole load of the largest puzzle against decoding its picture alone, and of one
-// turn and one swap on its board.
+// The cost of a whole load of the largest puzzle with its repaint against decoding its picture
+// alone, and of one turn and one swap on its board. The load repeats on the same set, so it builds
+// in the buffers the last one left, as every load after a game's first does.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -60,7 +61,7 @@ BENCHMARK(BM_DecodePicture)
 void BM_LoadPuzzle(benchmark::State& state) {
   for (auto _ : state) {
     window->LoadPuzzle(largest->DataFile());
-    benchmark::DoNotOptimize(window->Image1->Canvas().Made().constBits());
+    window->repaint();
   }
   state.counters["load_count"] = Board.load_count;
 }
@@ -98,12 +99,15 @@ void RunBenchmarks(int& argc, char** argv) {
   TfrmKOVAM main_window;
   frmKOVAM = &main_window;
   window = &main_window;
+  main_window.show();
   main_window.LoadPuzzle(puzzle.DataFile());
   bench::TTargetReporter reporter;
   bench::RunWithTargets(argc, argv, reporter);
-  bench::PrintRatio("whole load of the largest puzzle, every cell turned, vs decoding its picture",
-                    reporter.Time("BM_LoadPuzzle_median"), reporter.Time("BM_DecodePicture_median"),
-                    "ms", kLoadTarget);
+  bench::PrintRatio(
+      "whole load of the largest puzzle with its repaint, every cell turned, again "
+      "in warm buffers, vs decoding its picture",
+      reporter.Time("BM_LoadPuzzle_median"), reporter.Time("BM_DecodePicture_median"), "ms",
+      kLoadTarget);
   PictureBuffers.FreeBuffers();
   frmKOVAM = nullptr;
 }

@@ -1,19 +1,22 @@
 // Start-up to a mapped window, and peak memory, of the game against a bare Qt window with its title
 // and menu and against a small GTK puzzle game, each spawned on a private X desktop; and the
-// game's peak memory once it has loaded the largest puzzle.
+// game started on the largest puzzle, to the first frame that shows it, with its peak memory.
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +60,12 @@ constexpr double kLoadedMemoryTarget =
     (kSurfaceSide * kSurfaceSide + 2.0 * bench::kLargestSide * bench::kLargestSide) *
     kBytesPerPixel / kBytesPerMib;
 
+// A pixel of a true-colour window as the X server gives it: 0x00RRGGBB in 32 bits.
+constexpr std::uint8_t kTrueColourDepth = 24;
+constexpr std::uint32_t kRgbBits = 0xFFFFFF;
+// How many times the column's length to look down for it.
+constexpr std::size_t kColumnSearchRows = 2;
+
 // Replies from xcb are malloc'ed and freed by the caller.
 struct TFree {
   void operator()(void* reply) const { std::free(reply); }
@@ -82,13 +91,28 @@ class TWindowWatch {
 
   bool Connected() const { return xcb_connection_has_error(connection_) == 0; }
 
-  // Whether a window the window manager manages, with `title` in its name, is mapped and at
-  // least this wide.
-  bool IsShown(const QByteArray& title, int min_width = 0) const {
-    for (const xcb_window_t window : ClientList()) {
-      if (Name(window).contains(title) && IsViewable(window) && Width(window) >= min_width) {
-        return true;
-      }
+  // Whether a window the window manager manages, with `title` in its name, is mapped.
+  bool IsShown(const QByteArray& title) const { return Find(title, 0) != XCB_WINDOW_NONE; }
+
+  // Whether the window titled `title` shows `column` top to bottom somewhere down its pixel
+  // column x: the frame that shows the picture has been drawn.
+  bool ShowsColumn(const QByteArray& title, int x, const std::vector<QRgb>& column) const {
+    const xcb_window_t window = Find(title, x + 1);
+    if (window == XCB_WINDOW_NONE) return false;
+    // The server gives only pixels that lie on the screen, and a window as tall as the largest
+    // board runs off it: the top strip, above which only the menu lies, is enough.
+    const auto rows_asked = static_cast<std::uint16_t>(kColumnSearchRows * column.size());
+    const TReply<xcb_get_image_reply_t> image(
+        xcb_get_image_reply(connection_,
+                            xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window,
+                                          static_cast<std::int16_t>(x), 0, 1, rows_asked, ~0U),
+                            nullptr));
+    if (!image || image->depth != kTrueColourDepth) return false;
+    const auto* shown = reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(image.get()));
+    const auto rows =
+        static_cast<std::size_t>(xcb_get_image_data_length(image.get())) / sizeof(std::uint32_t);
+    for (std::size_t top = 0; top + column.size() <= rows; ++top) {
+      if (std::equal(column.begin(), column.end(), shown + top, SameColour)) return true;
     }
     return false;
   }
@@ -124,6 +148,19 @@ class TWindowWatch {
             xcb_get_property_value_length(reply.get())};
   }
 
+  xcb_window_t Find(const QByteArray& title, int min_width) const {
+    for (const xcb_window_t window : ClientList()) {
+      if (Name(window).contains(title) && IsViewable(window) && Width(window) >= min_width) {
+        return window;
+      }
+    }
+    return XCB_WINDOW_NONE;
+  }
+
+  static bool SameColour(QRgb expected, std::uint32_t shown) {
+    return (expected & kRgbBits) == (shown & kRgbBits);
+  }
+
   int Width(xcb_window_t window) const {
     const TReply<xcb_get_geometry_reply_t> reply(
         xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
@@ -147,13 +184,18 @@ class TWindowWatch {
 const e2e::TDesktop* desktop = nullptr;
 const TWindowWatch* watch = nullptr;
 
-bool WaitUntilShown(const QByteArray& title, bool shown, int min_width = 0) {
+template <typename Seen>
+bool WaitUntil(Seen seen) {
   const auto deadline = std::chrono::steady_clock::now() + kShowTimeout;
-  while (watch->IsShown(title, min_width) != shown) {
+  while (!seen()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(kPoll);
   }
   return true;
+}
+
+bool WaitUntilShown(const QByteArray& title, bool shown) {
+  return WaitUntil([&] { return watch->IsShown(title) == shown; });
 }
 
 // The most resident memory the process has had, in KiB, or nothing once it is gone.
@@ -173,11 +215,11 @@ void StopProgram(QProcess& program) {
   program.waitForFinished(kKillTimeoutMs);
 }
 
-// Spawns `path` with `arguments` until its window titled `title` is mapped at least `min_width`
-// wide, each time with settings of its own; the time is to that moment, the peak is read once the
+// Spawns `path` with `arguments` until `started` says so, each time with settings, state and data
+// folders of its own, never the player's; the time is to that moment, the peak is read once the
 // first frame has been drawn.
 void StartAndMeasure(benchmark::State& state, const char* path, const char* title,
-                     const QStringList& arguments, int min_width) {
+                     const QStringList& arguments, const std::function<bool()>& started) {
   if (!desktop->Ready() || !watch->Connected()) {
     state.SkipWithError("Xvfb and openbox did not start");
     return;
@@ -188,16 +230,20 @@ void StartAndMeasure(benchmark::State& state, const char* path, const char* titl
   }
   double peak_kib_total = 0;
   for (auto _ : state) {
-    const QTemporaryDir config;
+    const QTemporaryDir folders;
     QProcessEnvironment environment = desktop->Environment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    for (const char* home : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME"}) {
+      const QString folder = QDir(folders.path()).filePath(QString::fromUtf8(home));
+      QDir().mkpath(folder);
+      environment.insert(QString::fromUtf8(home), folder);
+    }
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 
     const auto spawned = std::chrono::steady_clock::now();
     program.start(QString::fromUtf8(path), arguments);
-    const bool shown = WaitUntilShown(title, true, min_width);
+    const bool shown = WaitUntil(started);
     state.SetIterationTime(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - spawned).count());
 
@@ -219,8 +265,9 @@ void StartAndMeasure(benchmark::State& state, const char* path, const char* titl
       benchmark::Counter(peak_kib_total / kKibPerMib, benchmark::Counter::kAvgIterations);
 }
 
+// Started once its window is mapped.
 void BM_StartUp(benchmark::State& state, const char* path, const char* title) {
-  StartAndMeasure(state, path, title, {}, 0);
+  StartAndMeasure(state, path, title, {}, [title] { return watch->IsShown(title); });
 }
 BENCHMARK_CAPTURE(BM_StartUp, bare_qt_window, BARE_WINDOW_BINARY, kGameTitle)
     ->Iterations(1)
@@ -244,10 +291,13 @@ BENCHMARK_CAPTURE(BM_StartUp, gtk_sixteen, kGtkPuzzle, kGtkPuzzleTitle)
 // Made by RunBenchmarks for the whole run.
 const bench::TLargestPuzzle* largest = nullptr;
 
-// The game started on the largest puzzle: its window is the board's width once the load is done.
+// The game started on the largest puzzle, until the first frame that shows its picture.
 void BM_StartUpLoadingTheLargest(benchmark::State& state) {
   StartAndMeasure(state, KOVA100_BINARY, kGameTitle,
-                  {QString::fromStdString(largest->DataFile().string())}, bench::kLargestSide);
+                  {QString::fromStdString(largest->DataFile().string())}, [] {
+                    return watch->ShowsColumn(kGameTitle, bench::kLargestSide / 2,
+                                              largest->MiddleColumn());
+                  });
 }
 BENCHMARK(BM_StartUpLoadingTheLargest)
     ->Iterations(1)

@@ -216,6 +216,66 @@ enum class TTextId {
 
   // The bundled samples' maker: a chime it cannot write (its path, the reason).
   kSampleSoundNotWritten,
+
+  // The game's --make, and the puzzle-maker window: its title, captions, buttons and dialogs.
+  kMakeOptionHelp,
+  kMakerTitle,
+  kMakerPictureCaption,
+  kMakerPartsNumCaption,
+  kMakerPartsStepCaption,
+  kMakerPixelsSuffix,
+  kMakerStartTextCaption,
+  kMakerEndTextCaption,
+  kMakerStartSoundCaption,
+  kMakerEndSoundCaption,
+  kMakerPreviewCaption,
+  kMakerShuffleCaption,
+  kMakerNameCaption,
+  kMakerFolderCaption,
+  kMakerChooseCaption,
+  kMakerMakeCaption,
+  kMakerCancelCaption,
+  kMakerPictureDialogTitle,
+  kMakerSoundDialogTitle,
+  kMakerFolderDialogTitle,
+  // The formats Qt reads, as patterns.
+  kMakerPictureFilter,
+  kMakerSoundFilter,
+  // What the window refuses, as the player types: the picture (its path, the reader's reason),
+  // the board's size (its side twice), one too large (the window's width and height, the
+  // area's), a text (the moment; the character and its code point, or the line's number), a sound
+  // (the moment, its path, the decoder's reason), the set's name.
+  kMakerNoPicture,
+  kMakerPictureMissing,
+  kMakerPictureNotRead,
+  kMakerBoardSize,
+  kMakerBoardTooLarge,
+  kMakerCharNotCp932,
+  kMakerLineTooLong,
+  kMakerSoundMissing,
+  kMakerSoundNotPlayable,
+  kMakerMomentStart,
+  kMakerMomentEnd,
+  kMakerNoName,
+  kMakerBadName,
+  // Asked before a set of that name is replaced (its name), and the two answers.
+  kMakerReplaceSet,
+  kMakerReplaceButton,
+  kMakerKeepButton,
+  // Writing the set failed (the path, the reason), or another refusal of the maker (its words).
+  kMakerFolderNotMade,
+  kMakerNotWritten,
+  kMakerNotPlaced,
+  kMakerOldFileLeft,
+  kMakerFolderNotFlushed,
+  kMakerRefused,
+  // Why a write failed, for the errors a player can do something about.
+  kNoSpaceLeft,
+  kFileTooLarge,
+  kNotPermitted,
+  kReadOnlyPlace,
+  kQuotaExceeded,
+  kNotAFolder,
 };
 using enum TTextId;
 

@@ -314,6 +314,108 @@ std::string_view Text(TTextId id) {
              "would be renamed, rename nothing";
     case kSampleSoundNotWritten:
       return "cannot write the sound '%s': %s";
+
+    case kMakeOptionHelp:
+      return "make a puzzle from a picture, given in place of the puzzle";
+    case kMakerTitle:
+      return "パズルを作る";
+    case kMakerPictureCaption:
+      return "絵(&P):";
+    case kMakerPartsNumCaption:
+      return "一辺のパーツ数(&N):";
+    case kMakerPartsStepCaption:
+      return "パーツの大きさ(&S):";
+    case kMakerPixelsSuffix:
+      return " ピクセル";
+    case kMakerStartTextCaption:
+      return "始めの文(&T):";
+    case kMakerEndTextCaption:
+      return "終わりの文(&E):";
+    case kMakerStartSoundCaption:
+      return "始めの音(&A):";
+    case kMakerEndSoundCaption:
+      return "終わりの音(&D):";
+    case kMakerPreviewCaption:
+      return "見本:";
+    case kMakerShuffleCaption:
+      return "混ぜ直す(&R)";
+    case kMakerNameCaption:
+      return "名前(&M):";
+    case kMakerFolderCaption:
+      return "フォルダー(&F):";
+    case kMakerChooseCaption:
+      return "選ぶ…";
+    case kMakerMakeCaption:
+      return "作る(&O)";
+    case kMakerCancelCaption:
+      return "キャンセル";
+    case kMakerPictureDialogTitle:
+      return "絵を選ぶ";
+    case kMakerSoundDialogTitle:
+      return "音を選ぶ";
+    case kMakerFolderDialogTitle:
+      return "パズルを入れるフォルダーを選ぶ";
+    case kMakerPictureFilter:
+      return "絵 (%s)";
+    case kMakerSoundFilter:
+      return "音 (*.wav *.WAV);;すべてのファイル (*)";
+    case kMakerNoPicture:
+      return "絵を選んでください";
+    case kMakerPictureMissing:
+      return "絵のファイル %s がありません";
+    case kMakerPictureNotRead:
+      return "絵のファイル %s を読み込めません（%s）";
+    case kMakerBoardSize:
+      return "盤の大きさ: %s × %s ピクセル";
+    case kMakerBoardTooLarge:
+      return "この大きさでは画面に収まりません: ウィンドウに %s × %s ピクセル要りますが、"
+             "画面で使える広さは %s × %s ピクセルです";
+    case kMakerCharNotCp932:
+      return "%sの文の「%s」(U+%s) はシフトJIS で書けない文字です";
+    case kMakerLineTooLong:
+      return "%sの文の %s 行目が長すぎます（シフトJIS で 255 バイトまで）";
+    case kMakerSoundMissing:
+      return "%sの音のファイル %s がありません";
+    case kMakerSoundNotPlayable:
+      return "%sの音 %s はゲームで再生できません（%s）";
+    case kMakerMomentStart:
+      return "始め";
+    case kMakerMomentEnd:
+      return "終わり";
+    case kMakerNoName:
+      return "パズルの名前を入れてください";
+    case kMakerBadName:
+      return "「%s」はパズルの名前に使えません";
+    case kMakerReplaceSet:
+      return "このフォルダーには「%s」という名前のパズルがもうあります。置き換えますか?";
+    case kMakerReplaceButton:
+      return "置き換える(&Y)";
+    case kMakerKeepButton:
+      return "置き換えない(&N)";
+    case kMakerFolderNotMade:
+      return "フォルダー %s を作れません（%s）";
+    case kMakerNotWritten:
+      return "%s を書き込めません（%s）。何も変更していません";
+    case kMakerNotPlaced:
+      return "%s を置けません（%s）。何も変更していません";
+    case kMakerOldFileLeft:
+      return "パズルは作りましたが、置き換えた古いファイル %s を消せません（%s）";
+    case kMakerFolderNotFlushed:
+      return "パズルは作りましたが、フォルダー %s をディスクに書き出せません（%s）";
+    case kMakerRefused:
+      return "パズルを作れません（%s）";
+    case kNoSpaceLeft:
+      return "ディスクの空きが足りません";
+    case kFileTooLarge:
+      return "ファイルが大きすぎます";
+    case kNotPermitted:
+      return "書き込む権限がありません";
+    case kReadOnlyPlace:
+      return "書き込めない場所です";
+    case kQuotaExceeded:
+      return "ディスクの使用量が上限に達しています";
+    case kNotAFolder:
+      return "フォルダーではありません";
   }
   return {};
 }

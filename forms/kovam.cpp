@@ -59,6 +59,7 @@ TfrmKOVAM::TfrmKOVAM()
   CreateMenu();
   CreateControls();
   CreateKeyControls();
+  CreateMakerKey();
   BindMouse();
   if (!Application.MainForm) Application.MainForm = this;
   setAcceptDrops(true);

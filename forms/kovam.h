@@ -78,6 +78,9 @@ class TfrmKOVAM : public QMainWindow {
   // Reopens the game the state file holds, every cell as it was, without the start events. When
   // there is none, or it or its puzzle set is not as it was, reports why and changes nothing.
   void ContinueLastGame();
+  // Shows the puzzle-maker window, with this picture chosen when one is given, and opens the set
+  // made there as a load does, start events included.
+  void MakePuzzleFrom(const QString& picture = {});
 
   // The board's pointer handlers; positions are in the sending control's own coordinates.
   void Image1MouseDown(Qt::MouseButton button, int x, int y);
@@ -139,6 +142,8 @@ class TfrmKOVAM : public QMainWindow {
   void CreateRecordsWindow();
   // What a key asks of the game's windows: the sound switched, the records window shown or hidden.
   void Request(TPlayRequest request);
+  // Ctrl+N, the maker window's key.
+  void CreateMakerKey();
   // The load's reading and showing, then what follows it on success; any failure is reported.
   // A check given may refuse the staged board by throwing, before anything of the game changes.
   void OpenPuzzle(const std::filesystem::path& data_file, const std::function<void()>& then,

@@ -50,10 +50,14 @@ std::filesystem::path SamplePuzzle() {
 }
 
 // What the command line asks for at start: a puzzle to open (the desktop opens puzzles this way)
-// or the last game to go on with. A named puzzle goes before --sample, and both before --continue.
+// or the last game to go on with, or the maker window. --make goes first; a named puzzle goes
+// before --sample, and both before --continue.
 struct TStartRequest {
   std::filesystem::path puzzle;
   bool continuing = false;
+  // --make: the maker window at start, with the picture given, if any.
+  bool making = false;
+  QString picture;
 };
 
 TStartRequest StartRequest(int argc, char* argv[]) {
@@ -68,12 +72,17 @@ TStartRequest StartRequest(int argc, char* argv[]) {
                                          QString::fromUtf8(msg::Text(msg::kSampleOptionHelp)));
   const QCommandLineOption continue_option(QStringLiteral("continue"),
                                            QString::fromUtf8(msg::Text(msg::kContinueOptionHelp)));
-  parser.addOptions({sample_option, continue_option});
+  const QCommandLineOption make_option(QStringLiteral("make"),
+                                       QString::fromUtf8(msg::Text(msg::kMakeOptionHelp)));
+  parser.addOptions({sample_option, continue_option, make_option});
   parser.process(ArgumentsAsGiven(argc, argv));
   TStartRequest request;
   request.continuing = parser.isSet(continue_option);
+  request.making = parser.isSet(make_option);
   const QStringList arguments = parser.positionalArguments();
-  if (!arguments.isEmpty()) {
+  if (request.making) {
+    if (!arguments.isEmpty()) request.picture = QDir(arguments.first()).absolutePath();
+  } else if (!arguments.isEmpty()) {
     const std::string bytes = kova::ArgumentBytes(arguments.first().toStdU16String());
     request.puzzle = std::filesystem::absolute(bytes).lexically_normal();
   } else if (parser.isSet(sample_option)) {
@@ -104,7 +113,10 @@ int main(int argc, char* argv[]) {
   main_window.show();
   kova::KeepGameState();
   kova::KeepRecords();
-  if (!request.puzzle.empty()) {
+  if (request.making) {
+    QTimer::singleShot(0, &main_window,
+                       [&main_window, &request] { main_window.MakePuzzleFrom(request.picture); });
+  } else if (!request.puzzle.empty()) {
     // Once the loop runs, so the start events find the window on the screen.
     QTimer::singleShot(0, &main_window,
                        [&main_window, &request] { main_window.LoadPuzzle(request.puzzle); });

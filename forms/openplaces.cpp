@@ -18,6 +18,7 @@ namespace kova {
 namespace {
 // Where the build puts the sets beside the program it runs from.
 constexpr char kBuildTreeSamples[] = "samples";
+constexpr char kPlayerPuzzles[] = "kova100/puzzles";
 
 // Room for the side panel, a long name and the other columns whole; within a 1024 x 600 screen.
 constexpr QSize kOpenDialogSize(840, 500);
@@ -47,9 +48,15 @@ QString SampleFolder(const QString& program_dir) {
   return QString();
 }
 
+QString PlayerPuzzleFolder() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+      .filePath(QString::fromUtf8(kPlayerPuzzles));
+}
+
 void OfferPlayerPlaces(QFileDialog& dialog) {
   const QString folders[] = {
       SampleFolder(QCoreApplication::applicationDirPath()),
+      PlayerPuzzleFolder(),
       QDir::homePath(),
       QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
   };

@@ -121,10 +121,20 @@ class TQuarterTurn {
   }
 
 #ifdef __SSE2__
-  // Four source rows of four pixels at a time, turned in registers.
+  // Four source rows of four pixels at a time, turned in registers. Along a band of four source
+  // rows the reads step a block right and the writes a block of target rows on, by pointers alone.
   void Blocks(TSpan i, TSpan j) const {
+    const qsizetype out_block_step = kBlock * out_col_step_;
     for (int row = i.first; row < i.last; row += kBlock) {
-      for (int col = j.first; col < j.last; col += kBlock) Block(row, col);
+      const int first = kClockwise ? row + kBlock - 1 : row;
+      const qsizetype in_row_step = kClockwise ? -in_stride_ : in_stride_;
+      const QRgb* in = in_ + In(first, j.first);
+      QRgb* out = out_ + Out(first, j.first);
+      for (int col = j.first; col < j.last; col += kBlock) {
+        Block(in, in_row_step, out);
+        in += kBlock;
+        out += out_block_step;
+      }
     }
   }
 #endif
@@ -133,19 +143,17 @@ class TQuarterTurn {
 #ifdef __SSE2__
   // Clockwise, four pixels of a target row come from the source rows bottom-up: taking the rows
   // in that order turns the block with no shuffle of its own, and the leftmost lands first.
-  void Block(int row, int col) const {
-    const int first = kClockwise ? row + kBlock - 1 : row;
-    const int step = kClockwise ? -1 : 1;
-    const __m128i r0 = Load(in_ + In(first, col));
-    const __m128i r1 = Load(in_ + In(first + step, col));
-    const __m128i r2 = Load(in_ + In(first + 2 * step, col));
-    const __m128i r3 = Load(in_ + In(first + 3 * step, col));
+  void Block(const QRgb* in, qsizetype in_row_step, QRgb* out) const {
+    const __m128i r0 = Load(in);
+    const __m128i r1 = Load(in + in_row_step);
+    const __m128i r2 = Load(in + 2 * in_row_step);
+    const __m128i r3 = Load(in + 3 * in_row_step);
     const __m128i t0 = _mm_unpacklo_epi32(r0, r1), t1 = _mm_unpacklo_epi32(r2, r3);
     const __m128i t2 = _mm_unpackhi_epi32(r0, r1), t3 = _mm_unpackhi_epi32(r2, r3);
-    Store(out_ + Out(first, col), _mm_unpacklo_epi64(t0, t1));
-    Store(out_ + Out(first, col + 1), _mm_unpackhi_epi64(t0, t1));
-    Store(out_ + Out(first, col + 2), _mm_unpacklo_epi64(t2, t3));
-    Store(out_ + Out(first, col + 3), _mm_unpackhi_epi64(t2, t3));
+    Store(out, _mm_unpacklo_epi64(t0, t1));
+    Store(out + out_col_step_, _mm_unpackhi_epi64(t0, t1));
+    Store(out + 2 * out_col_step_, _mm_unpacklo_epi64(t2, t3));
+    Store(out + 3 * out_col_step_, _mm_unpackhi_epi64(t2, t3));
   }
 #endif
 

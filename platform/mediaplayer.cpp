@@ -1,4 +1,5 @@
-// Open and Play as the game relies on them; the samples go to an injected output.
+// Open and Play as the game relies on them; the samples go to an injected output, or to the sound
+// module's device.
 #include "platform/mediaplayer.h"
 
 #include <QEventLoop>
@@ -6,10 +7,35 @@
 
 #include "core/errors.h"
 #include "core/messages.h"
-#include "platform/audiosinkoutput.h"
-#include "platform/sounddecode.h"
+#include "platform/soundloader.h"
 
 namespace kova {
+
+namespace {
+
+// The module's device seen as an output: its callback becomes the signal.
+class TModuleOutput final : public TAudioOutput {
+ public:
+  explicit TModuleOutput(const TSoundModule& module)
+      : device_(module.make_device([this] { Q_EMIT Finished(); })) {}
+
+  void CheckFormat(const TPcmFormat& format) override { device_->CheckFormat(format); }
+  void Start(const TPcmSound& sound) override { device_->Start(sound); }
+  void Stop() override { device_->Stop(); }
+  bool IsPlaying() const override { return device_->IsPlaying(); }
+
+ private:
+  std::unique_ptr<TSoundDevice> device_;
+};
+
+// Without the module nothing can be decoded or played: the game goes on as without a device.
+const TSoundModule& Module() {
+  const TSoundModule* module = LoadSoundModule();
+  if (!module) throw ENoSoundDevice(msg::kNoSoundOutput);
+  return *module;
+}
+
+}  // namespace
 
 TMediaPlayer::TMediaPlayer() = default;
 
@@ -23,7 +49,7 @@ void TMediaPlayer::SetOutput(std::unique_ptr<TAudioOutput> output) {
 }
 
 TAudioOutput& TMediaPlayer::Output() {
-  if (!output_) output_ = std::make_unique<TAudioSinkOutput>();
+  if (!output_) output_ = std::make_unique<TModuleOutput>(Module());
   return *output_;
 }
 
@@ -40,7 +66,7 @@ void TMediaPlayer::Open() {
   wait_ = false;
   Output().Stop();
   sound_.reset();
-  TPcmSound sound = DecodeSoundFile(file_name_);
+  TPcmSound sound = Module().decode_sound_file(file_name_);
   Output().CheckFormat(sound.format);
   sound_ = std::move(sound);
 }

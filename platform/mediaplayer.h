@@ -12,8 +12,9 @@ namespace kova {
 
 class TMediaPlayer {
  public:
-  // Plays on the desktop's default sound output, made at the first sound so that start-up does
-  // not pay for it.
+  // Plays on the desktop's default sound output through the sound module, loaded at the first
+  // sound so that start-up does not pay for it. Sounds are decoded by the module whichever output
+  // plays them; without it, Open raises ENoSoundDevice.
   TMediaPlayer();
   explicit TMediaPlayer(std::unique_ptr<TAudioOutput> output);
   ~TMediaPlayer();

@@ -1,8 +1,6 @@
 // kova100-make: makes a puzzle set from a picture; runs without a display.
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFileInfo>
-#include <QImageReader>
 #include <cstdio>
 #include <string>
 
@@ -11,6 +9,7 @@
 #include "tools/makeargs.h"
 #include "tools/makeerrors.h"
 #include "tools/namefix.h"
+#include "tools/pictureread.h"
 #include "tools/puzzlemaker.h"
 #include "tools/puzzleset.h"
 
@@ -21,21 +20,6 @@ namespace msg = kova::msg;
 constexpr int kExitBadArguments = 2;
 constexpr int kExitFileError = 1;
 constexpr char kProgramName[] = "kova100-make";
-
-QImage ReadPicture(const QString& path) {
-  if (!QFileInfo(path).isFile()) {
-    throw kova::EMakeFileError({msg::kMakeNoSuchPicture, {path.toStdString()}});
-  }
-  QImageReader reader(path);
-  // Photographs stand as the camera held them.
-  reader.setAutoTransform(true);
-  const QImage picture = reader.read();
-  if (picture.isNull()) {
-    throw kova::EMakeFileError(
-        {msg::kMakeUnreadablePicture, {path.toStdString(), reader.errorString().toStdString()}});
-  }
-  return picture;
-}
 
 void PrintOut(const QString& text) { std::fputs(text.toLocal8Bit().constData(), stdout); }
 
@@ -86,7 +70,8 @@ int Run(int argc, char* argv[]) {
     return 0;
   }
   if (!request.fix_names.empty()) return FixNames(request.fix_names, request.dry_run);
-  const kova::TMadePuzzle puzzle = kova::MakePuzzle(ReadPicture(request.picture), request.options);
+  const kova::TMadePuzzle puzzle =
+      kova::MakePuzzle(kova::ReadPicture(request.picture), request.options);
   kova::WritePuzzleSet(puzzle, request.base, request.events, request.existing);
   const msg::TMessage made{
       msg::kMakeSetMade,

@@ -19,7 +19,6 @@
 #include "tools/eventtext.h"
 #include "tools/filebytes.h"
 #include "tools/makeerrors.h"
-#include "tools/soundcheck.h"
 
 namespace kova {
 
@@ -28,6 +27,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kMoments[] = {"start", "end"};
+constexpr char kTypedTextExt[] = ".txt";
 
 enum class EventKind { Sound, Text };
 
@@ -64,18 +64,31 @@ fs::path Destination(const fs::path& source, EventKind kind, const fs::path& bas
   return destination;
 }
 
-// Reads the source and names it in the event file; empty when there is no such event.
+// A text typed in rather than read from a file is copied as a text file of its own would be.
+TEventCopy TypedTextCopy(const std::string& utf8, const fs::path& base, std::string_view moment) {
+  fs::path destination = SetFilePath(base, "").string() + "-" + std::string(moment);
+  destination += kTypedTextExt;
+  return {{}, destination, utf8};
+}
+
+// Reads the source, or takes the typed text, and names it in the event file; empty when there is
+// no such event.
 std::string PrepareEvent(const fs::path& source, EventKind kind, const fs::path& base,
-                         std::string_view moment, std::vector<TEventCopy>& copies) {
-  if (source.empty()) return {};
-  TEventCopy copy{source, Destination(source, kind, base, moment), ReadFileBytes(source)};
+                         std::string_view moment, std::vector<TEventCopy>& copies,
+                         TSoundCheck check_sound, const std::string& typed = {}) {
+  if (source.empty() && typed.empty()) return {};
+  TEventCopy copy = source.empty() ? TypedTextCopy(typed, base, moment)
+                                   : TEventCopy{source, Destination(source, kind, base, moment),
+                                                ReadFileBytes(source)};
   const std::string name = EventFileName(copy.destination);
-  if (kind == EventKind::Sound) CheckSoundDecodes(source);
+  if (kind == EventKind::Sound) check_sound(source);
   if (kind == EventKind::Text) {
     if (IsSameFile(copy.source, copy.destination)) {
       throw EMakeFileError({msg::kMakeTextIsItsCopy, {source.string()}});
     }
-    copy.bytes = EventTextToCp932(copy.bytes, source);
+    const fs::path described =
+        source.empty() ? fs::path("the " + std::string(moment) + " text") : source;
+    copy.bytes = EventTextToCp932(copy.bytes, described);
   }
   for (const TEventCopy& other : copies) {
     if (other.destination == copy.destination && other.bytes != copy.bytes) {
@@ -86,16 +99,26 @@ std::string PrepareEvent(const fs::path& source, EventKind kind, const fs::path&
   return name;
 }
 
+// The copies that would overwrite a file standing where they go, which is no source of theirs.
+std::vector<fs::path> CopiesInTheWay(const std::vector<TEventCopy>& copies) {
+  std::vector<fs::path> in_the_way;
+  for (const TEventCopy& copy : copies) {
+    if (!IsSameFile(copy.source, copy.destination) && Exists(copy.destination)) {
+      in_the_way.push_back(copy.destination);
+    }
+  }
+  return in_the_way;
+}
+
 // Nothing the maker did not write for this set is replaced unless the caller says so.
 void CheckNothingInTheWay(const fs::path& base, const std::vector<TEventCopy>& copies) {
   const std::vector<fs::path> set_files = SetFilesInAnyCase(base);
   if (!set_files.empty()) {
     throw EMakeFileError({msg::kMakeSetExists, {set_files.front().string()}});
   }
-  for (const TEventCopy& copy : copies) {
-    if (!IsSameFile(copy.source, copy.destination) && Exists(copy.destination)) {
-      throw EMakeFileError({msg::kMakeSetFileExists, {copy.destination.string()}});
-    }
+  if (const std::vector<fs::path> copies_in_the_way = CopiesInTheWay(copies);
+      !copies_in_the_way.empty()) {
+    throw EMakeFileError({msg::kMakeSetFileExists, {copies_in_the_way.front().string()}});
   }
 }
 
@@ -186,16 +209,40 @@ msg::TTextId WriteFailureText(TWriteStep step) {
   return msg::kSetNotWritten;
 }
 
+TEventNames PrepareEvents(const TEventSources& events, const fs::path& base,
+                          std::vector<TEventCopy>& copies, TSoundCheck check) {
+  TEventNames names;
+  names.start_wav = PrepareEvent(events.start_wav, EventKind::Sound, base, "start", copies, check);
+  names.start_txt = PrepareEvent(events.start_txt, EventKind::Text, base, "start", copies, check,
+                                 events.start_typed);
+  names.end_wav = PrepareEvent(events.end_wav, EventKind::Sound, base, "end", copies, check);
+  names.end_txt =
+      PrepareEvent(events.end_txt, EventKind::Text, base, "end", copies, check, events.end_typed);
+  return names;
+}
+
 }  // namespace
 
-void WritePuzzleSet(const TMadePuzzle& puzzle, const fs::path& base, const TEventSources& events,
-                    TExistingSet existing) {
+ESetNotWritten::ESetNotWritten(const EFolderWriteError& failure, msg::TMessage message)
+    : EMakeFileError(std::move(message)),
+      step_(failure.Step()),
+      path_(failure.Path()),
+      error_code_(failure.code().value()),
+      in_place_(failure.InPlace()) {}
+
+std::vector<fs::path> FilesInTheWay(const fs::path& base, const TEventSources& events,
+                                    TSoundCheck check_sound) {
   std::vector<TEventCopy> copies;
-  TEventNames names;
-  names.start_wav = PrepareEvent(events.start_wav, EventKind::Sound, base, "start", copies);
-  names.start_txt = PrepareEvent(events.start_txt, EventKind::Text, base, "start", copies);
-  names.end_wav = PrepareEvent(events.end_wav, EventKind::Sound, base, "end", copies);
-  names.end_txt = PrepareEvent(events.end_txt, EventKind::Text, base, "end", copies);
+  PrepareEvents(events, base, copies, check_sound);
+  std::vector<fs::path> in_the_way = SetFilesInAnyCase(base);
+  for (fs::path& copy : CopiesInTheWay(copies)) in_the_way.push_back(std::move(copy));
+  return in_the_way;
+}
+
+void WritePuzzleSet(const TMadePuzzle& puzzle, const fs::path& base, const TEventSources& events,
+                    TExistingSet existing, TSoundCheck check_sound) {
+  std::vector<TEventCopy> copies;
+  const TEventNames names = PrepareEvents(events, base, copies, check_sound);
   if (existing == TExistingSet::Refuse) CheckNothingInTheWay(base, copies);
 
   const std::vector<TNewFile> files = NewFiles(puzzle, base, names, copies);
@@ -203,8 +250,8 @@ void WritePuzzleSet(const TMadePuzzle& puzzle, const fs::path& base, const TEven
     WriteFilesAllOrNothing(SetFilePath(base, kDataFileExt).parent_path(), files,
                            ObsoleteFiles(base, files, copies));
   } catch (const EFolderWriteError& failure) {
-    throw EMakeFileError(
-        {WriteFailureText(failure.Step()), {failure.Path().string(), failure.code().message()}});
+    throw ESetNotWritten(failure, {WriteFailureText(failure.Step()),
+                                   {failure.Path().string(), failure.code().message()}});
   }
 }
 

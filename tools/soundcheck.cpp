@@ -5,15 +5,13 @@
 
 #include <string>
 
-#include "tools/makeerrors.h"
-
 namespace kova {
 
 void CheckSoundDecodes(const std::filesystem::path& source) {
   SF_INFO info{};
   SNDFILE* file = sf_open(source.c_str(), SFM_READ, &info);
   if (file == nullptr) {
-    throw EMakeFileError({msg::kMakeSoundUnplayable, {source.string(), sf_strerror(nullptr)}});
+    throw ESoundNotDecoded(source, sf_strerror(nullptr));
   }
   sf_close(file);
 }

@@ -3,32 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/core/smallboard.h"
+
 #include <array>
 #include <string>
 
 namespace kova {
 namespace {
-
-// A 2 x 2 board; parts and codes as each case gives them.
-TBoard BoardOf(std::array<int16_t, 4> parts, std::array<int16_t, 4> codes) {
-  TBoard board;
-  board.parts_num = 2;
-  board.parts_step = 8;
-  board.parts_total = 4;
-  for (int k = 1; k <= 4; ++k) {
-    board.part_no[k] = parts[k - 1];
-    board.part_dir[k] = codes[k - 1];
-  }
-  return board;
-}
-
-std::string Cells(const TBoard& board) {
-  std::string text;
-  for (int k = 1; k <= 4; ++k) {
-    text += std::to_string(board.part_no[k]) + "/" + std::to_string(board.part_dir[k]) + " ";
-  }
-  return text;
-}
 
 // A move as the game makes one: note the cells, apply the rule, note them again.
 class TPlay {

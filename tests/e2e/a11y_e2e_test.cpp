@@ -28,17 +28,6 @@ const QString kMainTitle = QStringLiteral("パズル 『KOVA100』 zerorovav");
 const QString kFinishTitle = QStringLiteral("完成おめでとう！");
 const QByteArray kFinishText = QByteArrayLiteral("よくできました！");
 
-QImage TestPicture() {
-  const int side = kPartsNum * kPartsStep;
-  QImage picture(side, side, QImage::Format_RGB32);
-  for (int y = 0; y < side; ++y) {
-    for (int x = 0; x < side; ++x) {
-      picture.setPixel(x, y, qRgb(x * 255 / side, y * 255 / side, ((x / 7 + y / 5) % 4) * 60));
-    }
-  }
-  return picture;
-}
-
 // What a cell should be called, worked out here from the board and not by the game's words.
 QString ExpectedCellName(const TBoard& board, int cell) {
   static const std::array<const char*, 4> turns{"上向き", "左に90度", "180度", "右に90度"};
@@ -125,7 +114,7 @@ void AccessibleEndToEndTest::MakeSet() {
   QVERIFY(text.open(QIODevice::WriteOnly));
   text.write(kFinishText);
   text.close();
-  puzzle_ = MakePuzzle(TestPicture(), {kPartsNum, kPartsStep, kSeed});
+  puzzle_ = MakePuzzle(TestPicture(kPartsNum * kPartsStep), {kPartsNum, kPartsStep, kSeed});
   expected_ = puzzle_.board;
   const QString folder = work_.filePath(QStringLiteral("set"));
   WritePuzzleSet(puzzle_, (folder + QStringLiteral("/a11y")).toStdString(),

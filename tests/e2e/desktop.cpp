@@ -199,4 +199,14 @@ QImage TDesktop::Screenshot() const {
       .convertToFormat(QImage::Format_RGB32);
 }
 
+QImage TestPicture(int side) {
+  QImage picture(side, side, QImage::Format_RGB32);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      picture.setPixel(x, y, qRgb(x * 255 / side, y * 255 / side, ((x / 5 + y / 3) % 4) * 60));
+    }
+  }
+  return picture;
+}
+
 }  // namespace kova::e2e

@@ -57,6 +57,9 @@ class TDesktop {
   bool ready_ = false;
 };
 
+// A square picture whose every pixel differs from its neighbours in a way no turn can hide.
+QImage TestPicture(int side);
+
 // Where the screen shows this picture pixel for pixel, searched from the top left.
 std::optional<QPoint> FindOnScreen(const QImage& screen, const QImage& picture);
 

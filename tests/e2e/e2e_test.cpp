@@ -28,18 +28,6 @@ const QString kFinishTitle = QStringLiteral("完成おめでとう！");
 const QString kAboutTitle = QStringLiteral("バージョン情報");
 const QByteArray kFinishText = QByteArrayLiteral("よくできました！\nｶﾝｾｲです。");
 
-// A picture whose every pixel differs from its neighbours in a way no turn can hide.
-QImage TestPicture() {
-  const int side = kPartsNum * kPartsStep;
-  QImage picture(side, side, QImage::Format_RGB32);
-  for (int y = 0; y < side; ++y) {
-    for (int x = 0; x < side; ++x) {
-      picture.setPixel(x, y, qRgb(x * 255 / side, y * 255 / side, ((x / 5 + y / 3) % 4) * 60));
-    }
-  }
-  return picture;
-}
-
 }  // namespace
 
 class EndToEndTest : public QObject {
@@ -108,7 +96,7 @@ void EndToEndTest::MakeSet() {
   text.write(kFinishText);
   text.close();
 
-  puzzle_ = MakePuzzle(TestPicture(), {kPartsNum, kPartsStep, kSeed});
+  puzzle_ = MakePuzzle(TestPicture(kPartsNum * kPartsStep), {kPartsNum, kPartsStep, kSeed});
   expected_ = puzzle_.board;
   const std::filesystem::path base = (folder + QStringLiteral("/e2e")).toStdString();
   WritePuzzleSet(puzzle_, base, {.end_wav = sources / "fin.wav", .end_txt = sources / "fin.txt"});

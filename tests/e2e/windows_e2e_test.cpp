@@ -27,15 +27,6 @@ const QString kAboutTitle = QStringLiteral("バージョン情報");
 const QString kHelpTitle = QStringLiteral("KOVA100 ヘルプ");
 const QString kStartTitle = QStringLiteral("このパズルについて");
 
-QImage TestPicture(int side) {
-  QImage picture(side, side, QImage::Format_RGB32);
-  for (int y = 0; y < side; ++y) {
-    for (int x = 0; x < side; ++x)
-      picture.setPixel(x, y, qRgb(x * 255 / side, y * 255 / side, ((x / 5 + y / 3) % 4) * 60));
-  }
-  return picture;
-}
-
 QImage Scaled(const QImage& picture, int factor) {
   return picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }

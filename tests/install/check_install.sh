@@ -111,7 +111,9 @@ desktop_key() { sed -n "/^\[${2:-Desktop Entry}\]/,/^\[/s/^$1=//p" "$desktop"; }
 [ "$(desktop_key Icon)" = "$app_id" ] || fail "Icon is '$(desktop_key Icon)'"
 [ "$(desktop_key MimeType)" = "application/x-kova100-puzzle;" ] ||
   fail "MimeType is '$(desktop_key MimeType)'"
-[ "$(desktop_key Actions)" = "play-sample;continue;" ] || fail "Actions is '$(desktop_key Actions)'"
+[ "$(desktop_key Actions)" = "play-sample;continue;make;" ] || fail "Actions is '$(desktop_key Actions)'"
+[ "$(desktop_key Exec 'Desktop Action make')" = "kova100 --make" ] ||
+  fail "the make action runs '$(desktop_key Exec 'Desktop Action make')'"
 [ "$(desktop_key Exec 'Desktop Action continue')" = "kova100 --continue" ] ||
   fail "the continue action runs '$(desktop_key Exec 'Desktop Action continue')'"
 

@@ -3,33 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/core/smallboard.h"
+
 #include <array>
 #include <string>
 #include <vector>
 
 namespace kova {
 namespace {
-
-// A 2 x 2 board with these parts and codes.
-TBoard BoardOf(std::array<int16_t, 4> parts, std::array<int16_t, 4> codes) {
-  TBoard board;
-  board.parts_num = 2;
-  board.parts_step = 8;
-  board.parts_total = 4;
-  for (int k = 1; k <= 4; ++k) {
-    board.part_no[k] = parts[k - 1];
-    board.part_dir[k] = codes[k - 1];
-  }
-  return board;
-}
-
-std::string Cells(const TBoard& board) {
-  std::string text;
-  for (int k = 1; k <= 4; ++k) {
-    text += std::to_string(board.part_no[k]) + "/" + std::to_string(board.part_dir[k]) + " ";
-  }
-  return text;
-}
 
 TEST(ApplyMove, EachMoveWritesItsCellsAndTellsSolved) {
   struct Case {
