@@ -29,6 +29,7 @@ void TfrmKOVAM::MakePuzzleFrom(const QString& picture) {
         return TBoardRoom{frameGeometry().size() - Client()->size(), screen()->availableGeometry()};
       },
       picture);
+  CentreOverMainWindow(maker);
   if (ShowModal(maker) != QDialog::Accepted) return;
   LoadPuzzle(maker.MadeDataFile());
 }

@@ -67,6 +67,15 @@ done
 for folder in "${foreign[@]}"; do
   [ ! -e "$prefix/$folder" ] || fail "the $layout layout installed $folder/"
 done
+# The sound module, loaded at the first sound from its folder beside the program's.
+case $layout in
+  ordinary) module_path='lib*/kova100/kova100-sound.so' ;;
+  debian-games) module_path=lib/games/kova100/kova100-sound.so ;;
+esac
+modules=$(cd "$prefix" && find . -name kova100-sound.so | sed 's|^\./||')
+# shellcheck disable=SC2053 # the right side is the pattern
+[[ -n $modules && $modules == $module_path ]] ||
+  fail "the sound module is not installed as $module_path: ${modules:-none}"
 
 desktop=$prefix/share/applications/$app_id.desktop
 mime_xml=$prefix/share/mime/packages/$app_id.xml

@@ -31,6 +31,7 @@ unknown=$(grep -E '^W: ' <<<"$report" | grep -vE "$known_warnings" || true)
 # The games layout, the manual pages compressed, Debian's copyright file.
 contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}' | sed 's|^\./|/|')
 for path in /usr/games/kova100 /usr/games/kova100-make /usr/share/games/kova100/samples/sunset.kod \
+  /usr/lib/games/kova100/kova100-sound.so \
   /usr/share/man/man6/kova100.6.gz /usr/share/man/man6/kova100-make.6.gz \
   /usr/share/doc/kova100/copyright /usr/share/doc/kova100/changelog.Debian.gz \
   /usr/share/applications/io.github.kova100.kova100.desktop \
@@ -43,7 +44,7 @@ done
 
 # Dependencies from the libraries the programs link, and Qt's Wayland platform recommended.
 depends=$(dpkg-deb --field "$deb" Depends)
-for library in libqt6gui6 libqt6widgets6 libqt6multimedia6 libsndfile1; do
+for library in libqt6gui6 libqt6widgets6 libpulse0 libsndfile1; do
   [[ $depends == *"$library "* ]] || fail "Depends does not name $library: $depends"
 done
 [[ $(dpkg-deb --field "$deb" Recommends) == *qt6-wayland* ]] || fail "qt6-wayland is not recommended"

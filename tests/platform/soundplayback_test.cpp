@@ -1,10 +1,12 @@
 // A sound played through the real sound server arrives whole, recorded from the sink's monitor.
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/mediaplayer.h"
 #include "tests/platform/wavfixture.h"
@@ -78,28 +80,76 @@ TLoudness Measure(const QByteArray& recording) {
           static_cast<double>(count - 1 - last) / kRate, SecondsAbove(samples, count, kTailAbove)};
 }
 
-// Records the default sink's monitor from before a sound starts until it has come and gone.
+// A null sink of this test's own, which the game's sounds go to: the parallel suite plays other
+// sounds into the shared sink at the same time, and its monitor would hear them too.
+class TOwnSink {
+ public:
+  bool Load() {
+    QByteArray module;
+    if (!Run(QStringLiteral("pactl"),
+             {QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+              QStringLiteral("sink_name=%1").arg(Name())},
+             &module)) {
+      return false;
+    }
+    module_ = QString::fromLatin1(module.trimmed());
+    // Read when the game first connects, so every stream of this run goes there.
+    qputenv("PULSE_SINK", Name().toLatin1());
+    return true;
+  }
+  ~TOwnSink() {
+    if (!module_.isEmpty())
+      Run(QStringLiteral("pactl"), {QStringLiteral("unload-module"), module_});
+  }
+  // Whether a recording of the sink's monitor is under way: the suite's other recorders do not
+  // count.
+  static bool Recorded() {
+    QByteArray sources;
+    QByteArray outputs;
+    if (!Run(QStringLiteral("pactl"),
+             {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sources")},
+             &sources) ||
+        !Run(QStringLiteral("pactl"),
+             {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs")},
+             &outputs)) {
+      return false;
+    }
+    QByteArray monitor;
+    const QByteArray name = (Name() + QStringLiteral(".monitor")).toLatin1();
+    for (const QByteArray& line : sources.split('\n')) {
+      const QList<QByteArray> fields = line.split('\t');
+      if (fields.size() > 1 && fields[1] == name) monitor = fields[0];
+    }
+    for (const QByteArray& line : outputs.split('\n')) {
+      const QList<QByteArray> fields = line.split('\t');
+      if (!monitor.isEmpty() && fields.size() > 1 && fields[1] == monitor) return true;
+    }
+    return false;
+  }
+  static QString Name() {
+    return QStringLiteral("kova_playback_%1").arg(QCoreApplication::applicationPid());
+  }
+
+ private:
+  QString module_;
+};
+
+// Records the test's own sink's monitor from before a sound starts until it has come and gone.
 class TSinkRecorder {
  public:
   // False when recording did not get under way.
   bool Start() {
-    recorder_.start(
-        QStringLiteral("parec"),
-        {QStringLiteral("--device=@DEFAULT_MONITOR@"), QStringLiteral("--latency-msec=20"),
-         QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
-         QStringLiteral("--rate=%1").arg(kRate), QStringLiteral("--channels=1")});
+    recorder_.start(QStringLiteral("parec"),
+                    {QStringLiteral("--device=%1.monitor").arg(TOwnSink::Name()),
+                     QStringLiteral("--latency-msec=20"), QStringLiteral("--raw"),
+                     QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(kRate),
+                     QStringLiteral("--channels=1")});
     if (!recorder_.waitForStarted()) return false;
     // Recording must be under way before the sound starts.
     QElapsedTimer waiting;
     waiting.start();
     while (waiting.elapsed() < kServerTimeoutMs) {
-      QByteArray streams;
-      if (Run(QStringLiteral("pactl"),
-              {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs")},
-              &streams) &&
-          !streams.trimmed().isEmpty()) {
-        return true;
-      }
+      if (TOwnSink::Recorded()) return true;
       QTest::qWait(kPollMs);
     }
     return false;
@@ -132,6 +182,7 @@ class SoundPlaybackTest : public QObject {
 
  private:
   QTemporaryDir dir_;
+  std::optional<TOwnSink> sink_;
 
   std::filesystem::path Sine(const QString& name, double seconds) {
     const std::filesystem::path wav = dir_.filePath(name).toStdString();
@@ -149,6 +200,10 @@ class SoundPlaybackTest : public QObject {
         QFAIL("no PulseAudio server answers, and KOVA_NEED_SOUND asks for one");
       }
       QSKIP("no PulseAudio server answers");
+    }
+    if (!sink_) {
+      sink_.emplace();
+      QVERIFY2(sink_->Load(), "the sound server gave no sink of the test's own");
     }
   }
 
