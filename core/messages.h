@@ -51,6 +51,26 @@ enum class TTextId {
   kLastPuzzleChanged,
   // Told once per run when the game in progress cannot be written down; play goes on.
   kGameNotKept,
+  // The records of moves and times: a damaged file set aside, and records that cannot be written.
+  kRecordsDamaged,
+  kRecordsNotKept,
+
+  // The records window: its title, its two groups, each figure's caption, the close button, the
+  // units after the figures, the mark of a best made with hints, and a best not made yet.
+  kRecordsTitle,
+  kRecordsGameGroup,
+  kRecordsPuzzleGroup,
+  kRecordsMovesCaption,
+  kRecordsTimeCaption,
+  kRecordsHintsCaption,
+  kRecordsSolvedCaption,
+  kRecordsFewestCaption,
+  kRecordsShortestCaption,
+  kRecordsCloseCaption,
+  kRecordsMovesUnit,
+  kRecordsTimesUnit,
+  kRecordsHinted,
+  kRecordsNoSolve,
 
   // The main window, its menu and its open dialog; the application's title is also every
   // report's caption.

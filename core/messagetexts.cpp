@@ -52,6 +52,39 @@ std::string_view Text(TTextId id) {
       return "前回のパズルのファイルが変更されているため、続きから遊べません";
     case kGameNotKept:
       return "ゲームの記録を保存できないため、後で続きから遊ぶことはできません";
+    case kRecordsDamaged:
+      return "記録のファイルが壊れていたため、別の名前で残し、新しく記録を始めます";
+    case kRecordsNotKept:
+      return "記録を保存できないため、このパズルの記録は残りません";
+
+    case kRecordsTitle:
+      return "記録";
+    case kRecordsGameGroup:
+      return "このゲーム";
+    case kRecordsPuzzleGroup:
+      return "このパズル";
+    case kRecordsMovesCaption:
+      return "手数";
+    case kRecordsTimeCaption:
+      return "時間";
+    case kRecordsHintsCaption:
+      return "ヒント";
+    case kRecordsSolvedCaption:
+      return "完成回数";
+    case kRecordsFewestCaption:
+      return "最少手数";
+    case kRecordsShortestCaption:
+      return "最短時間";
+    case kRecordsCloseCaption:
+      return "閉じる(&C)";
+    case kRecordsMovesUnit:
+      return "手";
+    case kRecordsTimesUnit:
+      return "回";
+    case kRecordsHinted:
+      return "（ヒントあり）";
+    case kRecordsNoSolve:
+      return "－";
 
     case kApplicationTitle:
       return "パズル 『KOVA100』 zerorovav";

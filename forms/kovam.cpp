@@ -11,6 +11,7 @@
 #include "forms/kovaabt.h"
 #include "forms/openplaces.h"
 #include "forms/settings.h"
+#include "forms/soundswitch.h"
 #include "imaging/boardview.h"
 #include "imaging/picturebuffers.h"
 #include "platform/helpwindow.h"
@@ -126,6 +127,7 @@ void TfrmKOVAM::CreateOpenDialog() {
 
 void TfrmKOVAM::FormCreate() {
   ReadSettings();
+  ReadSoundSwitch();
   Board.cur_cell = kDefaultCurCell;
   Board.parts_step = kDefaultPartsStep;
   Board.parts_total = kDefaultPartsTotal;

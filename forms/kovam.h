@@ -22,6 +22,8 @@ namespace kova {
 
 class TBoardNotes;
 class TBoardView;
+class THintFrame;
+class TfrmRecords;
 class TKeyCursor;
 class TPeekView;
 
@@ -44,6 +46,10 @@ class TfrmKOVAM : public QMainWindow {
   // over everything while peeking.
   TKeyCursor* KeyCursor = nullptr;
   TPeekView* PeekView = nullptr;
+  // The mark of a hint, over the cursor frame.
+  THintFrame* HintFrame = nullptr;
+  // The records window, made when first opened, a window of its own beside this one.
+  TMadeOnUse<TfrmRecords> frmRecords{[this] { CreateRecordsWindow(); }};
 
   QMenu* mnuMenu = nullptr;
   QAction* mnuKOOpen = nullptr;
@@ -133,6 +139,9 @@ class TfrmKOVAM : public QMainWindow {
   // is carried from the pick-up on; a drag by the mouse keeps the marker on top.
   void StackForCarry(bool by_keys);
   void CreateKeyControls();
+  void CreateRecordsWindow();
+  // What a key asks of the game's windows: the sound switched, the records window shown or hidden.
+  void Request(TPlayRequest request);
   // Ctrl+N, the maker window's key.
   void CreateMakerKey();
   // The load's reading and showing, then what follows it on success; any failure is reported.

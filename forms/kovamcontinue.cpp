@@ -10,6 +10,7 @@
 #include "forms/gamekeeper.h"
 #include "forms/kovam.h"
 #include "forms/kovamem.h"
+#include "forms/recordkeeper.h"
 #include "forms/settings.h"
 #include "imaging/boardview.h"
 #include "platform/fileexists.h"
@@ -79,6 +80,7 @@ void TfrmKOVAM::ContinueLastGame() {
         board_view_->Show(Board);
         continued = true;
         GameStateLoaded(state->data_file);
+        RecordsLoaded(state->data_file, true);
         ReadyFinishEvents();
       },
       [&](const TBoard& staged) { CheckStagedBoard(*state, staged); });

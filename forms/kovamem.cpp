@@ -4,10 +4,12 @@
 #include <span>
 #include <utility>
 
+#include "core/board.h"
 #include "core/errors.h"
 #include "core/eventnames.h"
 #include "core/messages.h"
 #include "forms/kovam.h"
+#include "forms/soundswitch.h"
 #include "platform/eventpath.h"
 #include "platform/fileexists.h"
 #include "platform/memotext.h"
@@ -91,6 +93,7 @@ void ShowEventText(const std::filesystem::path& name, msg::TTextId caption,
 }
 
 void PlayStartSound() {
+  if (!SoundOn()) return;
   const std::filesystem::path sound = EventFile(EventNames.start_wav);
   if (!FileExists(sound)) return;
   ReportingSoundFailure([&] {
@@ -108,6 +111,7 @@ void ShowStartText() {
 
 // The Wait set here belongs to the first completion's Play, which then holds until the end.
 void ReadyFinishSound() {
+  if (!SoundOn()) return;
   const std::filesystem::path sound = EventFile(EventNames.end_wav);
   if (!FileExists(sound)) return;
   ReportingSoundFailure([&] {
@@ -162,5 +166,14 @@ void RunStartEvents() { RunEventSteps(kStartEvents); }
 void ReadyFinishEvents() { RunEventSteps(kContinueEvents); }
 
 void RunFinishEvents() { RunEventSteps(kFinishEvents); }
+
+void SoundSwitched() {
+  if (!SoundOn()) {
+    end_wav_ready = false;
+    Player().Close();
+  } else if (Board.load_count > 0) {
+    RunEventStep(TEventStep::ReadyFinishSound);
+  }
+}
 
 }  // namespace kova

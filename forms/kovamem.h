@@ -38,5 +38,8 @@ void RunStartEvents();
 void ReadyFinishEvents();
 // Runs each time a change leaves the board solved.
 void RunFinishEvents();
+// After the sound switch: off stops what plays and forgets the finish sound; on makes the loaded
+// puzzle's finish sound ready again. With sound off no sound is opened.
+void SoundSwitched();
 
 }  // namespace kova

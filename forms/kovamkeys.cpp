@@ -5,6 +5,7 @@
 
 #include "core/board.h"
 #include "forms/boardaccess.h"
+#include "forms/hintframe.h"
 #include "forms/keyviews.h"
 #include "forms/kovam.h"
 #include "platform/reporter.h"
@@ -59,6 +60,8 @@ void TfrmKOVAM::CreateKeyControls() {
   KeyCursor = new TKeyCursor(client_);
   KeyCursor->stackUnder(Panel1);
   LeaveOutOfAccess(*KeyCursor);
+  HintFrame = new THintFrame(client_);
+  LeaveOutOfAccess(*HintFrame);
   PeekView = new TPeekView(client_);
   // P released in another window never reaches this one.
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {

@@ -20,6 +20,7 @@
 #include "forms/gamekeeper.h"
 #include "forms/kovam.h"
 #include "forms/kovamem.h"
+#include "forms/recordkeeper.h"
 #include "forms/settings.h"
 #include "imaging/boardview.h"
 #include "imaging/picturebuffers.h"
@@ -113,6 +114,7 @@ void TfrmKOVAM::mnuKOOpenClick() {
 void TfrmKOVAM::LoadPuzzle(const std::filesystem::path& data_file) {
   OpenPuzzle(data_file, [&] {
     GameStateLoaded(data_file);
+    RecordsLoaded(data_file, false);
     RunStartEvents();
   });
 }

@@ -5,6 +5,7 @@
 #include "forms/gamekeeper.h"
 #include "forms/kovam.h"
 #include "forms/kovamem.h"
+#include "forms/recordkeeper.h"
 #include "imaging/boardview.h"
 #include "imaging/cellrect.h"
 #include "play/moves.h"
@@ -19,6 +20,7 @@ void TfrmKOVAM::PlayMove(const TPlayMove& move) {
   board_view_->Show(Board, result.changed);
   board_notes_->Moved(move, result);
   GameStateChanged();
+  RecordsMoved(move, result.solved);
   if (result.solved) RunFinishEvents();
 }
 

@@ -2,8 +2,13 @@
 // the cursor frame and the peek.
 #include "core/board.h"
 #include "forms/boardaccess.h"
+#include "forms/hintframe.h"
 #include "forms/keyviews.h"
 #include "forms/kovam.h"
+#include "forms/kovamem.h"
+#include "forms/recordkeeper.h"
+#include "forms/records.h"
+#include "forms/soundswitch.h"
 #include "imaging/picturebuffers.h"
 
 namespace kova {
@@ -13,8 +18,27 @@ void TfrmKOVAM::Follow(const TPlayStep& step) {
     const std::int16_t cell = Board.drag_from;
     PictureBuffers.DrawDragTile(Image3->Canvas(), Board.part_no[cell], Board.part_dir[cell]);
   }
+  // Before its move, so a solve by a hint counts as a solve with hints.
+  if (step.hinted) RecordsHinted();
   ShowPlay();
   if (step.move) PlayMove(*step.move);
+  Request(step.request);
+}
+
+void TfrmKOVAM::CreateRecordsWindow() { frmRecords = new TfrmRecords(this); }
+
+void TfrmKOVAM::Request(TPlayRequest request) {
+  switch (request) {
+    case TPlayRequest::None:
+      break;
+    case TPlayRequest::SwitchSound:
+      SwitchSound();
+      SoundSwitched();
+      break;
+    case TPlayRequest::Records:
+      frmRecords->Toggle();
+      break;
+  }
 }
 
 void TfrmKOVAM::ShowPlay() {
@@ -32,6 +56,8 @@ void TfrmKOVAM::ShowPlay() {
   if (ui_.cursor_shown) KeyCursor->setGeometry(CellRect(Board.cur_cell));
   KeyCursor->setVisible(ui_.cursor_shown);
   board_notes_->CursorAt(ui_.cursor_shown ? std::optional(Board.cur_cell) : std::nullopt);
+  if (ui_.hint_home) HintFrame->setGeometry(CellRect(*ui_.hint_home));
+  HintFrame->setVisible(ui_.hint_home.has_value());
 
   const TBitmap* whole = PictureBuffers.whole_bmp();
   if (!ui_.peeking || whole == nullptr) {

@@ -14,6 +14,7 @@
 #include "forms/kovam.h"
 #include "forms/kovamem.h"
 #include "forms/openplaces.h"
+#include "forms/recordkeeper.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ int main(int argc, char* argv[]) {
 
   main_window.show();
   kova::KeepGameState();
+  kova::KeepRecords();
   if (request.making) {
     QTimer::singleShot(0, &main_window,
                        [&main_window, &request] { main_window.MakePuzzleFrom(request.picture); });

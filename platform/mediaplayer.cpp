@@ -80,6 +80,12 @@ void TMediaPlayer::Play() {
   if (wait) WaitUntilFinished();
 }
 
+void TMediaPlayer::Close() {
+  wait_ = false;
+  if (output_) output_->Stop();
+  sound_.reset();
+}
+
 // Timers and repaints go on meanwhile; the player's mouse and keys wait for the sound.
 void TMediaPlayer::WaitUntilFinished() {
   if (!Output().IsPlaying()) return;

@@ -39,6 +39,8 @@ class TMediaPlayer {
   // again from its beginning; one still playing goes on. Under Wait it returns once the sound
   // has ended, handling no user input meanwhile; otherwise at once.
   void Play();
+  // Stops what plays and lets go of the open sound.
+  void Close();
 
  private:
   void WaitUntilFinished();

@@ -27,6 +27,11 @@ constexpr std::array kRows{
     TKeyRow{LetterKey('Z'), kCtrl | kShift, Redo, true},
     TKeyRow{LetterKey('Y'), kCtrl, Redo, true},
     TKeyRow{LetterKey('P'), kNoMods, Peek, false},
+    TKeyRow{FunctionKey(5), kNoMods, Restart, false},
+    TKeyRow{LetterKey('H'), kNoMods, Hint, false},
+    TKeyRow{LetterKey('H'), kShift, HintMove, true},
+    TKeyRow{LetterKey('M'), kNoMods, SwitchSound, false},
+    TKeyRow{LetterKey('H'), kCtrl, Records, false},
 };
 
 }  // namespace

@@ -55,7 +55,14 @@ enum class TKeyAction {
   TurnRight,
   Undo,
   Redo,
-  Peek
+  Peek,
+  Restart,
+  // The cursor put on a part out of place, its home marked; the move that brings it home.
+  Hint,
+  HintMove,
+  // Asked of the windows: the sound switched off or on, the records window opened or closed.
+  SwitchSound,
+  Records
 };
 
 struct TKeyRow {

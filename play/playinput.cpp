@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "play/hints.h"
+#include "play/restart.h"
+
 namespace kova {
 
 namespace {
@@ -30,6 +33,7 @@ bool EndCarry(TBoard& board, TPlayUi& ui) {
 void PointerTakesOver(TBoard& board, TPlayUi& ui) {
   if (ui.carrier == TCarrier::Keys) EndCarry(board, ui);
   ui.cursor_shown = false;
+  ui.hint_home.reset();
 }
 
 TPlayStep Handled() {
@@ -101,9 +105,33 @@ void IdleKey(TBoard& board, TPlayUi& ui, TKeyAction action, TPlayStep& step) {
     case TKeyAction::Down:
       MoveCursor(board, ui, action);
       break;
+    case TKeyAction::Restart:
+      if (std::optional<TPutCells> restart = RestartMoveOf(board, ui.loaded)) step.move = *restart;
+      break;
+    case TKeyAction::Hint:
+      if (const std::optional<THint> hint = HintOf(board)) {
+        board.cur_cell = hint->cell;
+        ui.cursor_shown = true;
+        ui.hint_home = hint->home;
+        step.hinted = true;
+      }
+      break;
+    case TKeyAction::HintMove:
+      step.move = HintMoveOf(board);
+      step.hinted = step.move.has_value();
+      break;
+    case TKeyAction::SwitchSound:
+    case TKeyAction::Records:
     case TKeyAction::Cancel:
       break;
   }
+}
+
+// Keys for the game's windows, which work with no puzzle shown too.
+std::optional<TPlayRequest> RequestOf(TKeyAction action) {
+  if (action == TKeyAction::SwitchSound) return TPlayRequest::SwitchSound;
+  if (action == TKeyAction::Records) return TPlayRequest::Records;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -146,9 +174,18 @@ TPlayStep PointerRelease(TBoard& board, TPlayUi& ui, TButton button, const TBoar
 
 TPlayStep KeyPress(TBoard& board, TPlayUi& ui, const TKeyPress& key) {
   const std::optional<TKeyRow> row = KeyRowOf(key.key, key.mods);
-  if (!row || !ui.playing) return {};
+  // Any key press ends the mark of a hint; a hint's key marks afresh.
+  if (!key.auto_repeat) ui.hint_home.reset();
+  if (!row) return {};
+  const std::optional<TPlayRequest> request = RequestOf(row->action);
+  if (!ui.playing && !request) return {};
   TPlayStep step = Handled();
   if (key.auto_repeat && !row->repeats) return step;
+  if (request) {
+    // While a part is carried only the carry's keys act.
+    if (ui.carrier == TCarrier::None) step.request = *request;
+    return step;
+  }
   // A part held by the mouse, or a peek, leaves the keys of play alone.
   if (ui.peeking || ui.carrier == TCarrier::Mouse) return step;
   if (ui.carrier == TCarrier::Keys) {

@@ -12,6 +12,9 @@
 
 namespace kova {
 
+// What a key asks of the game's windows rather than of play.
+enum class TPlayRequest : std::uint8_t { None, SwitchSound, Records };
+
 // What an input asks of the window, beside the state of play it has changed.
 struct TPlayStep {
   // The input is play's: the window does not pass it on.
@@ -19,6 +22,9 @@ struct TPlayStep {
   // A part was picked up: the floating tile is drawn afresh with the part of drag_from.
   bool picked_up = false;
   std::optional<TPlayMove> move;
+  // A hint was given, shown or played; it is counted.
+  bool hinted = false;
+  TPlayRequest request = TPlayRequest::None;
 };
 
 // The middle button and any other do nothing.

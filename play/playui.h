@@ -1,8 +1,10 @@
-// The state of play beside the board: the keyboard cursor, who carries a part, the peek.
+// The state of play beside the board: the keyboard cursor, who carries a part, the peek, a hint.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+
+#include "core/movehistory.h"
 
 namespace kova {
 
@@ -20,6 +22,11 @@ struct TPlayUi {
   bool peeking = false;
   // The cell the floating tile stands on; none while it stays where the board's layout put it.
   std::optional<std::int16_t> tile_cell;
+  // The cell a hint marks as the home of the part under the cursor, until the next key or pointer
+  // use.
+  std::optional<std::int16_t> hint_home = std::nullopt;
+  // Every cell as the puzzle was loaded, which a restart puts back.
+  TCellStates loaded = {};
 
   bool operator==(const TPlayUi&) const = default;
 };

@@ -1,6 +1,8 @@
 // Play begun afresh by a load.
 #include "play/puzzleload.h"
 
+#include "play/restart.h"
+
 namespace kova {
 
 namespace {
@@ -18,6 +20,7 @@ void PuzzleShown(TBoard& board, TPlayUi& ui, TMoveHistory& history) {
   board.drag_on = false;
   ui = TPlayUi{};
   ui.playing = true;
+  ui.loaded = AllCellsOf(board);
   history.Clear();
 }
 

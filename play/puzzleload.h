@@ -15,7 +15,8 @@ inline constexpr int16_t kMaxLoadCount = 1000;
 int16_t NextLoadCount(int16_t count);
 
 // Once a load has committed its staged puzzle and shown its board: the load counted, the pointer
-// taken to be over the first cell, no carry, no cursor, no peek, an empty history.
+// taken to be over the first cell, no carry, no cursor, no peek, an empty history, and the board as
+// loaded noted for a restart.
 void PuzzleShown(TBoard& board, TPlayUi& ui, TMoveHistory& history);
 
 }  // namespace kova

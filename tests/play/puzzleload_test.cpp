@@ -1,5 +1,6 @@
 // A load's count of loads, and play begun afresh after it.
 #include "play/puzzleload.h"
+#include "play/restart.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,8 @@ TEST(PuzzleLoad, PlayBeginsAfresh) {
   EXPECT_EQ(board.drag_from, 4);
   TPlayUi fresh;
   fresh.playing = true;
+  // The board as loaded, for a restart.
+  fresh.loaded = AllCellsOf(board);
   EXPECT_EQ(ui, fresh);
   EXPECT_FALSE(history.Undo());
 }

@@ -1,0 +1,18 @@
+// The mark of a hint: a dashed frame inside the cell where the hinted part belongs, unlike the
+// cursor's solid rings in pattern as well as colour.
+#pragma once
+
+#include <QWidget>
+
+namespace kova {
+
+class THintFrame : public QWidget {
+  Q_OBJECT
+ public:
+  explicit THintFrame(QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace kova

@@ -1,0 +1,152 @@
+// The records window's form and its figures.
+#include "forms/records.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/messages.h"
+#include "forms/recordkeeper.h"
+
+namespace kova {
+
+namespace {
+
+// The widest figure a label is sized for, so the window neither grows as figures do nor cuts off
+// its title.
+constexpr char kWidestFigure[] = "00:00:00";
+constexpr int kTickMs = 1000;
+constexpr int kGapBesideGame = 2;
+constexpr int kSecondsPerMinute = 60;
+constexpr int kSecondsPerHour = 3600;
+constexpr int kMsPerSecond = 1000;
+
+QString Shown(msg::TTextId id) { return QString::fromUtf8(msg::Text(id)); }
+
+QString Count(qint64 count, msg::TTextId unit) { return QString::number(count) + Shown(unit); }
+
+QString Best(const QString& figure, bool hinted) {
+  return hinted ? figure + Shown(msg::kRecordsHinted) : figure;
+}
+
+QLabel* AddRow(QFormLayout& form, msg::TTextId caption) {
+  auto* figure = new QLabel;
+  figure->setMinimumWidth(figure->fontMetrics().horizontalAdvance(QString::fromUtf8(kWidestFigure) +
+                                                                  Shown(msg::kRecordsHinted)));
+  figure->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  auto* label = new QLabel(Shown(caption));
+  label->setBuddy(figure);
+  form.addRow(label, figure);
+  return figure;
+}
+
+}  // namespace
+
+QString PlayedTimeText(qint64 ms) {
+  const qint64 seconds = ms / kMsPerSecond;
+  const qint64 hours = seconds / kSecondsPerHour;
+  const qint64 minutes = seconds % kSecondsPerHour / kSecondsPerMinute;
+  const QString rest = QStringLiteral("%1").arg(seconds % kSecondsPerMinute, 2, 10, QChar('0'));
+  if (hours == 0) return QStringLiteral("%1:%2").arg(minutes).arg(rest);
+  return QStringLiteral("%1:%2:%3").arg(hours).arg(minutes, 2, 10, QChar('0')).arg(rest);
+}
+
+TfrmRecords::TfrmRecords(QWidget* game)
+    : QWidget(game, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint),
+      game_(game) {
+  setWindowTitle(Shown(msg::kRecordsTitle));
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  auto* game_box = new QGroupBox(Shown(msg::kRecordsGameGroup));
+  auto* game_form = new QFormLayout(game_box);
+  lblMoves = AddRow(*game_form, msg::kRecordsMovesCaption);
+  lblTime = AddRow(*game_form, msg::kRecordsTimeCaption);
+  lblHints = AddRow(*game_form, msg::kRecordsHintsCaption);
+  auto* puzzle_box = new QGroupBox(Shown(msg::kRecordsPuzzleGroup));
+  auto* puzzle_form = new QFormLayout(puzzle_box);
+  lblSolved = AddRow(*puzzle_form, msg::kRecordsSolvedCaption);
+  lblFewest = AddRow(*puzzle_form, msg::kRecordsFewestCaption);
+  lblShortest = AddRow(*puzzle_form, msg::kRecordsShortestCaption);
+  btnClose = new QPushButton(Shown(msg::kRecordsCloseCaption));
+  connect(btnClose, &QPushButton::clicked, this, &QWidget::hide);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(game_box);
+  layout->addWidget(puzzle_box);
+  layout->addWidget(btnClose, 0, Qt::AlignRight);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  ticks_.setInterval(kTickMs);
+  connect(&ticks_, &QTimer::timeout, this, &TfrmRecords::Refresh);
+  OnRecordsChanged([this] {
+    if (isVisible()) Refresh();
+  });
+  Refresh();
+}
+
+TfrmRecords::~TfrmRecords() { OnRecordsChanged({}); }
+
+void TfrmRecords::Refresh() {
+  const TPuzzleRecords records = CurrentRecords();
+  lblMoves->setText(Count(records.game.moves, msg::kRecordsMovesUnit));
+  lblTime->setText(PlayedTimeText(records.game.played_ms));
+  lblHints->setText(Count(records.game.hints, msg::kRecordsTimesUnit));
+  lblSolved->setText(Count(records.solved, msg::kRecordsTimesUnit));
+  const bool solved = records.solved > 0;
+  lblFewest->setText(
+      solved ? Best(Count(records.fewest_moves, msg::kRecordsMovesUnit), records.fewest_hinted)
+             : Shown(msg::kRecordsNoSolve));
+  lblShortest->setText(solved ? Best(PlayedTimeText(records.shortest_ms), records.shortest_hinted)
+                              : Shown(msg::kRecordsNoSolve));
+}
+
+void TfrmRecords::Toggle() {
+  if (isVisible()) {
+    hide();
+    return;
+  }
+  Refresh();
+  adjustSize();
+  PlaceBesideGame();
+  show();
+  // Where the window system activates a new window anyway, the game takes the keyboard back.
+  game_->activateWindow();
+}
+
+void TfrmRecords::PlaceBesideGame() {
+  const QRect game = game_->frameGeometry();
+  const QRect area = game_->screen()->availableGeometry();
+  const QSize size = frameGeometry().size();
+  const int right = game.right() + 1 + kGapBesideGame;
+  const int left = game.left() - kGapBesideGame - size.width();
+  int x = right;
+  if (right + size.width() > area.right() + 1 && left >= area.left()) x = left;
+  const int y =
+      std::clamp(game.top(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+  move(x, y);
+}
+
+void TfrmRecords::keyPressEvent(QKeyEvent* event) {
+  const bool ctrl_h = event->key() == Qt::Key_H && event->modifiers() == Qt::ControlModifier;
+  if (event->key() == Qt::Key_Escape || ctrl_h) {
+    hide();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TfrmRecords::showEvent(QShowEvent* event) {
+  ticks_.start();
+  QWidget::showEvent(event);
+}
+
+void TfrmRecords::hideEvent(QHideEvent* event) {
+  ticks_.stop();
+  QWidget::hideEvent(event);
+}
+
+}  // namespace kova

@@ -1,0 +1,52 @@
+// The records window: the figures of the game in play and the records of its puzzle, beside the
+// game, updated as the player moves.
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+namespace kova {
+
+class TfrmRecords : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TfrmRecords(QWidget* game);
+  ~TfrmRecords() override;
+  TfrmRecords(const TfrmRecords&) = delete;
+  TfrmRecords& operator=(const TfrmRecords&) = delete;
+
+  QLabel* lblMoves = nullptr;
+  QLabel* lblTime = nullptr;
+  QLabel* lblHints = nullptr;
+  QLabel* lblSolved = nullptr;
+  QLabel* lblFewest = nullptr;
+  QLabel* lblShortest = nullptr;
+  QPushButton* btnClose = nullptr;
+
+  // Opens beside the game, leaving it the keyboard, or closes when open.
+  void Toggle();
+  // The figures as they stand now.
+  void Refresh();
+
+ protected:
+  // Esc and Ctrl+H close it.
+  void keyPressEvent(QKeyEvent* event) override;
+  // The figures tick only while they show.
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  // Right of the game's frame when the screen has room there, else left of it, else over it.
+  void PlaceBesideGame();
+
+  QWidget* game_;
+  // The time played goes on between moves.
+  QTimer ticks_;
+};
+
+// "m:ss", or "h:mm:ss" from an hour on.
+QString PlayedTimeText(qint64 ms);
+
+}  // namespace kova
