@@ -103,7 +103,11 @@ class ExtrasTest : public QObject {
     KeepRecords();
   }
 
-  void init() { QDir(RecordsFolder()).removeRecursively(); }
+  // The last test's records may still be on their way to the disk: the folder goes after them.
+  void init() {
+    FlushRecords();
+    QDir(RecordsFolder()).removeRecursively();
+  }
 
   void restartPutsTheLoadedBoardBackAndUndoTakesItBack() {
     TGame game;
@@ -241,7 +245,7 @@ class ExtrasTest : public QObject {
     TGame game;
     QVERIFY(game.Shown());
     game.Window().ContinueLastGame();
-    QVERIFY(reports.empty());
+    QVERIFY2(reports.empty(), reports.empty() ? "" : qPrintable(reports.front().text));
     const TPlayTally after = CurrentRecords().game;
     QCOMPARE(after.moves, 1);
     QCOMPARE(after.hints, 1);
@@ -279,7 +283,7 @@ class ExtrasTest : public QObject {
     }
     QCOMPARE(noted.opened, 0);
     QCOMPARE(noted.started, 0);
-    QVERIFY(reports.empty());
+    QVERIFY2(reports.empty(), reports.empty() ? "" : qPrintable(reports.front().text));
     QVERIFY(!FileBytes(QString::fromStdString(Settings.FileName.string())).contains("Sound"));
     ReadSoundSwitch();
     QVERIFY(!SoundOn());
