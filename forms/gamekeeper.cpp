@@ -8,13 +8,12 @@
 #include <string>
 
 #include "core/board.h"
-#include "core/errors.h"
 #include "core/gamestate.h"
 #include "core/messages.h"
 #include "core/puzzleset.h"
 #include "platform/latestjob.h"
-#include "platform/reporter.h"
 #include "platform/statefile.h"
+#include "platform/toldonce.h"
 
 namespace kova {
 
@@ -28,8 +27,7 @@ struct TDigestCache {
 
 struct TKeeper {
   bool keeping = false;
-  // Whether the player was told this run that the state cannot be written.
-  bool told_not_kept = false;
+  TToldOnce not_kept{msg::kGameNotKept};
   // Counts the loads, so a set loaded again is digested again: its bytes may have changed.
   std::uint64_t load = 0;
   std::filesystem::path data_file;
@@ -52,13 +50,6 @@ TGameState CurrentState() {
   return state;
 }
 
-// On the main thread: play goes on, and the player hears of it once.
-void TellNotKept() {
-  if (keeper.told_not_kept) return;
-  keeper.told_not_kept = true;
-  ReportException(EGameStateError(msg::kGameNotKept));
-}
-
 // The digest reads the set once per load, on the writer's thread, off the load's path. A state
 // that cannot be written leaves the last one in place.
 void WriteState(TGameState& state, std::uint64_t load, const std::filesystem::path& state_file,
@@ -68,10 +59,7 @@ void WriteState(TGameState& state, std::uint64_t load, const std::filesystem::pa
     cache.load = load;
   }
   state.files_digest = cache.digest;
-  if (WriteStateFile(state_file, FormatGameState(state))) return;
-  if (QCoreApplication* app = QCoreApplication::instance()) {
-    QMetaObject::invokeMethod(app, &TellNotKept, Qt::QueuedConnection);
-  }
+  if (!WriteStateFile(state_file, FormatGameState(state))) keeper.not_kept.TellLater();
 }
 
 }  // namespace
@@ -82,7 +70,7 @@ std::string PlayedSetDigest(const std::filesystem::path& data_file) {
 }
 
 void KeepGameState() {
-  keeper.told_not_kept = false;
+  keeper.not_kept.Reset();
   if (keeper.keeping) return;
   keeper.keeping = true;
   keeper.writer = std::make_unique<TLatestJob>();

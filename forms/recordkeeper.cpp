@@ -18,6 +18,7 @@
 #include "platform/latestjob.h"
 #include "platform/recordsfile.h"
 #include "platform/reporter.h"
+#include "platform/toldonce.h"
 #include "play/tally.h"
 
 namespace kova {
@@ -28,7 +29,7 @@ struct TKeeper {
   bool keeping = false;
   bool following_focus = false;
   bool loaded = false;
-  bool told_not_kept = false;
+  TToldOnce not_kept{msg::kRecordsNotKept};
   // A damaged file that could not be set aside is never written over.
   bool writable = false;
   std::filesystem::path file;
@@ -59,19 +60,11 @@ void FollowFocus() {
   if (!GameActive()) StopClock();
 }
 
-void TellNotKept() {
-  if (std::exchange(keeper.told_not_kept, true)) return;
-  ReportException(EGameStateError(msg::kRecordsNotKept));
-}
-
 void Changed() {
   if (keeper.changed) keeper.changed();
   if (!keeper.keeping || !keeper.writable) return;
   keeper.writer->Post([file = keeper.file, bytes = FormatRecords(CurrentRecords())] {
-    if (WriteRecordsFile(file, bytes)) return;
-    if (QCoreApplication* app = QCoreApplication::instance()) {
-      QMetaObject::invokeMethod(app, &TellNotKept, Qt::QueuedConnection);
-    }
+    if (!WriteRecordsFile(file, bytes)) keeper.not_kept.TellLater();
   });
 }
 
@@ -84,7 +77,7 @@ TPuzzleRecords ReadRecords() {
   }
   if (!SetRecordsAside(keeper.file)) {
     keeper.writable = false;
-    TellNotKept();
+    keeper.not_kept.Tell();
     return {};
   }
   ReportException(EGameStateError(msg::kRecordsDamaged));
@@ -94,7 +87,7 @@ TPuzzleRecords ReadRecords() {
 }  // namespace
 
 void KeepRecords() {
-  keeper.told_not_kept = false;
+  keeper.not_kept.Reset();
   if (keeper.keeping) return;
   keeper.keeping = true;
   keeper.writer = std::make_unique<TLatestJob>();

@@ -25,8 +25,8 @@ pa_sample_spec SampleSpec(const TPcmFormat& format) {
 }
 
 bool Playable(const TPcmFormat& format) {
-  const pa_sample_spec spec = SampleSpec(format);
-  return format.sample_rate > 0 && pa_sample_spec_valid(&spec) != 0;
+  const pa_sample_spec samples = SampleSpec(format);
+  return format.sample_rate > 0 && pa_sample_spec_valid(&samples) != 0;
 }
 
 }  // namespace
@@ -51,9 +51,9 @@ void TPulseOutput::Start(const TPcmSound& sound) {
       !Playable(sound.format)) {
     return;
   }
-  const pa_sample_spec spec = SampleSpec(sound.format);
+  const pa_sample_spec samples = SampleSpec(sound.format);
   const TPulseConnection::TLock lock(*connection_);
-  stream_ = pa_stream_new(connection_->Context(), kStreamName, &spec, nullptr);
+  stream_ = pa_stream_new(connection_->Context(), kStreamName, &samples, nullptr);
   if (!stream_) return;
   samples_ = sound.samples;
   written_ = 0;
