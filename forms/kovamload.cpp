@@ -20,6 +20,7 @@
 #include "forms/gamekeeper.h"
 #include "forms/kovam.h"
 #include "forms/kovamem.h"
+#include "forms/recentfolders.h"
 #include "forms/recordkeeper.h"
 #include "forms/settings.h"
 #include "imaging/boardview.h"
@@ -115,6 +116,7 @@ void TfrmKOVAM::LoadPuzzle(const std::filesystem::path& data_file) {
   OpenPuzzle(data_file, [&] {
     GameStateLoaded(data_file);
     RecordsLoaded(data_file, false);
+    RememberFolder(data_file.parent_path());
     RunStartEvents();
   });
 }

@@ -8,6 +8,7 @@
 #include "forms/kovamem.h"
 #include "forms/recordkeeper.h"
 #include "forms/records.h"
+#include "forms/shelfopen.h"
 #include "forms/soundswitch.h"
 #include "imaging/picturebuffers.h"
 
@@ -37,6 +38,9 @@ void TfrmKOVAM::Request(TPlayRequest request) {
       break;
     case TPlayRequest::Records:
       frmRecords->Toggle();
+      break;
+    case TPlayRequest::Shelf:
+      OpenShelf(*this);
       break;
   }
 }

@@ -1,0 +1,122 @@
+// The thumbnail cache: names by MD5 of the URI, freshness by the files' times and sizes.
+#include "platform/thumbnails.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace kova {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kUriKey[] = "Thumb::URI";
+constexpr char kMTimeKey[] = "Thumb::MTime";
+constexpr char kSizeKey[] = "Thumb::Size";
+// Ours, in the standard's room for private keys: the times and sizes of the set's other files.
+constexpr char kMadeFromKey[] = "X-KOVA100::Made-From";
+// A cached thumbnail is small; anything bigger is no thumbnail of ours to read.
+constexpr qint64 kMaxThumbnailBytes = 4 << 20;
+
+QString FileName(const fs::path& file) { return QString::fromStdString(file.string()); }
+
+// Seconds since the epoch and bytes, as the standard writes them; empty for a missing file.
+QString Stamp(const QFileInfo& info) {
+  if (!info.exists()) return {};
+  return QString::number(info.lastModified().toSecsSinceEpoch()) + u':' +
+         QString::number(info.size());
+}
+
+QString MadeFromStamp(const std::vector<fs::path>& made_from) {
+  QStringList stamps;
+  for (const fs::path& file : made_from) stamps << Stamp(QFileInfo(FileName(file)));
+  return stamps.join(u' ');
+}
+
+QImage FreshCached(const fs::path& thumbnail, const fs::path& file,
+                   const std::vector<fs::path>& made_from) {
+  const QFileInfo cached(FileName(thumbnail));
+  // Only a regular file of ours is read: never a pipe or a device left in the cache.
+  if (!cached.isFile() || cached.size() > kMaxThumbnailBytes) return {};
+  const QFileInfo info(FileName(file));
+  QImageReader reader(cached.filePath(), "png");
+  if (reader.text(kUriKey) != ThumbnailUri(file) ||
+      reader.text(kMTimeKey) != QString::number(info.lastModified().toSecsSinceEpoch()) ||
+      reader.text(kSizeKey) != QString::number(info.size()) ||
+      reader.text(kMadeFromKey) != MadeFromStamp(made_from)) {
+    return {};
+  }
+  return reader.read();
+}
+
+// The folders private to the user, the file replaced whole, as the standard asks.
+void Store(const QImage& thumbnail, const fs::path& path) {
+  const QString folder = FileName(path.parent_path());
+  if (!QDir().mkpath(folder)) return;
+  QFile::setPermissions(folder,
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QSaveFile out(FileName(path));
+  if (!out.open(QIODevice::WriteOnly)) return;
+  QImageWriter writer(&out, "png");
+  for (const QString& key : thumbnail.textKeys()) writer.setText(key, thumbnail.text(key));
+  if (!writer.write(thumbnail)) {
+    out.cancelWriting();
+    return;
+  }
+  out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  out.commit();
+}
+
+}  // namespace
+
+fs::path ThumbnailFolder(TThumbSize size) {
+  const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+  const char* name = size == TThumbSize::Large ? "large" : "normal";
+  return fs::path(cache.toStdString()) / "thumbnails" / name;
+}
+
+QString ThumbnailUri(const fs::path& file) {
+  const QString absolute = QFileInfo(FileName(file)).absoluteFilePath();
+  return QString::fromLatin1(QUrl::fromLocalFile(absolute).toEncoded());
+}
+
+fs::path ThumbnailPathOf(const fs::path& file, TThumbSize size) {
+  const QByteArray md5 =
+      QCryptographicHash::hash(ThumbnailUri(file).toUtf8(), QCryptographicHash::Md5).toHex();
+  return ThumbnailFolder(size) / (md5.toStdString() + ".png");
+}
+
+QImage TaggedThumbnail(const QImage& picture, int longest_side, const fs::path& file,
+                       const std::vector<fs::path>& made_from) {
+  QImage thumbnail = picture;
+  if (picture.width() > longest_side || picture.height() > longest_side) {
+    thumbnail =
+        picture.scaled(longest_side, longest_side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  }
+  const QFileInfo info(FileName(file));
+  thumbnail.setText(kUriKey, ThumbnailUri(file));
+  thumbnail.setText(kMTimeKey, QString::number(info.lastModified().toSecsSinceEpoch()));
+  thumbnail.setText(kSizeKey, QString::number(info.size()));
+  if (!made_from.empty()) thumbnail.setText(kMadeFromKey, MadeFromStamp(made_from));
+  return thumbnail;
+}
+
+QImage ThumbnailOf(const fs::path& file, TThumbSize size, const std::vector<fs::path>& made_from,
+                   const std::function<QImage()>& render) {
+  const fs::path path = ThumbnailPathOf(file, size);
+  if (QImage cached = FreshCached(path, file, made_from); !cached.isNull()) return cached;
+  const QImage picture = render();
+  if (picture.isNull()) return {};
+  QImage thumbnail = TaggedThumbnail(picture, static_cast<int>(size), file, made_from);
+  Store(thumbnail, path);
+  return thumbnail;
+}
+
+}  // namespace kova
