@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -46,14 +45,15 @@ QImage FreshCached(const fs::path& thumbnail, const fs::path& file,
   // Only a regular file of ours is read: never a pipe or a device left in the cache.
   if (!cached.isFile() || cached.size() > kMaxThumbnailBytes) return {};
   const QFileInfo info(FileName(file));
-  QImageReader reader(cached.filePath(), "png");
-  if (reader.text(kUriKey) != ThumbnailUri(file) ||
-      reader.text(kMTimeKey) != QString::number(info.lastModified().toSecsSinceEpoch()) ||
-      reader.text(kSizeKey) != QString::number(info.size()) ||
-      reader.text(kMadeFromKey) != MadeFromStamp(made_from)) {
+  // Read whole: before it is, the reader gives keys cut at their first ":".
+  QImage image(cached.filePath(), "png");
+  if (image.text(kUriKey) != ThumbnailUri(file) ||
+      image.text(kMTimeKey) != QString::number(info.lastModified().toSecsSinceEpoch()) ||
+      image.text(kSizeKey) != QString::number(info.size()) ||
+      image.text(kMadeFromKey) != MadeFromStamp(made_from)) {
     return {};
   }
-  return reader.read();
+  return image;
 }
 
 // The folders private to the user, the file replaced whole, as the standard asks.
@@ -64,8 +64,8 @@ void Store(const QImage& thumbnail, const fs::path& path) {
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   QSaveFile out(FileName(path));
   if (!out.open(QIODevice::WriteOnly)) return;
+  // The tags go with the image: the writer's own text option would split "Thumb::URI" at ":".
   QImageWriter writer(&out, "png");
-  for (const QString& key : thumbnail.textKeys()) writer.setText(key, thumbnail.text(key));
   if (!writer.write(thumbnail)) {
     out.cancelWriting();
     return;
