@@ -87,6 +87,13 @@ TfrmShelf::TfrmShelf(QWidget* parent, const TShelfPlaces& places)
 
 TfrmShelf::~TfrmShelf() = default;
 
+void TfrmShelf::Refill(const TShelfPlaces& places) {
+  places_ = places;
+  choice_ = {};
+  lstPuzzles->setFocus();
+  model_->Fill(places_);
+}
+
 void TfrmShelf::ChooseRow(int row) {
   if (row < 0 || row >= model_->rowCount() || model_->IsHeading(row)) return;
   const bool puzzle = model_->KindAt(row) == TShelfKind::Sets;

@@ -28,6 +28,9 @@ class TfrmShelf : public QDialog {
   TfrmShelf(QWidget* parent, const TShelfPlaces& places);
   ~TfrmShelf() override;
 
+  // Shown again on these places: the choice forgotten, the rows read afresh.
+  void Refill(const TShelfPlaces& places);
+
   const TShelfChoice& Choice() const { return choice_; }
   TShelfModel& Model() const { return *model_; }
 

@@ -47,8 +47,9 @@ TShelfLook LookOfSet(const fs::path& data_file) {
     ReadDataFile(files.data_file, board);
     const std::string side = std::to_string(board.parts_num);
     TShelfLook look;
-    look.thumbnail = ThumbnailOf(data_file, TThumbSize::Normal, {files.picture_file},
-                                 [&] { return SolvedPictureOf(data_file).picture; });
+    look.thumbnail = ThumbnailOf(data_file, TThumbSize::Normal, {files.picture_file}, [&] {
+      return SolvedPictureOf(data_file, static_cast<int>(TThumbSize::Normal)).picture;
+    });
     look.details = Filled(msg::kShelfBoard, {side, side}) + QChar(u'　') + RecordsOf(data_file);
     return look;
   } catch (const std::exception&) {

@@ -29,15 +29,24 @@ TShelfModel::~TShelfModel() { loader_.reset(); }
 
 void TShelfModel::Fill(const TShelfPlaces& places) {
   beginResetModel();
+  // What an earlier fill still wanted read is of no use now.
+  loader_->DropWaiting();
+  // Ten thousand rows take a while to free: the loader frees them once it has listed anew.
+  loader_->Post([old = std::move(rows_)] {});
   rows_.clear();
   asked_.clear();
   pictures_.clear();
   endResetModel();
+  const int fill = ++fills_;
   // The loader ends before the model does, and a queued call dies with its model.
-  loader_->Post([this, places] {
+  loader_->Post([this, places, fill] {
     std::vector<TShelfGroup> groups = ShelfGroups(places);
     QMetaObject::invokeMethod(
-        this, [this, groups = std::move(groups)]() mutable { TakeGroups(std::move(groups)); },
+        this,
+        [this, fill, groups = std::move(groups)]() mutable {
+          // Only the newest fill's rows are shown.
+          if (fill == fills_) TakeGroups(std::move(groups));
+        },
         Qt::QueuedConnection);
   });
 }
@@ -52,10 +61,11 @@ void TShelfModel::TakeGroups(std::vector<TShelfGroup> groups) {
       rows.push_back({group.kind, name, std::move(file), {}, false, false});
     }
   }
-  beginInsertRows({}, 0, static_cast<int>(rows.size()) - 1);
+  beginResetModel();
   rows_ = std::move(rows);
   asked_.assign(rows_.size(), false);
-  endInsertRows();
+  pictures_.clear();
+  endResetModel();
   if (filled) filled();
 }
 

@@ -58,6 +58,8 @@ class TShelfModel : public QAbstractListModel {
   void Want(int row) const;
 
   std::vector<TRow> rows_;
+  // Counts the fills, so that the rows of one asked for before the last are dropped.
+  int fills_ = 0;
   // Only the pictures of rows shown lately are held, so a long list costs little memory.
   mutable QCache<int, QPixmap> pictures_;
   mutable std::vector<bool> asked_;

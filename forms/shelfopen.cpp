@@ -1,6 +1,8 @@
 // Opening the shelf and acting on what the player chose there.
 #include "forms/shelfopen.h"
 
+#include <QPointer>
+
 #include "forms/kovam.h"
 #include "forms/shelf.h"
 #include "platform/modal.h"
@@ -8,13 +10,17 @@
 namespace kova {
 
 void OpenShelf(TfrmKOVAM& game) {
-  TShelfChoice choice;
-  {
-    TfrmShelf shelf(&game, CurrentShelfPlaces());
-    CentreOverMainWindow(shelf);
-    if (ShowModal(shelf) != QDialog::Accepted) return;
-    choice = shelf.Choice();
+  // Made once and shown again, as the About box is, so it comes at once; a child of the game.
+  static QPointer<TfrmShelf> made;
+  if (made == nullptr || made->parent() != &game) {
+    made = new TfrmShelf(&game, CurrentShelfPlaces());
+    CentreOverMainWindow(*made);
+  } else {
+    made->Refill(CurrentShelfPlaces());
   }
+  TfrmShelf& shelf = *made;
+  if (ShowModal(shelf) != QDialog::Accepted) return;
+  const TShelfChoice choice = shelf.Choice();
   switch (choice.what) {
     case TShelfChoice::TWhat::Nothing:
       break;

@@ -13,7 +13,10 @@ struct TSolvedPicture {
 };
 
 // Reads the set of this data file and puts every part home, upright. Raises what the load's
-// readers raise for a damaged set; nothing but regular files is ever opened.
-TSolvedPicture SolvedPictureOf(const std::filesystem::path& data_file);
+// readers raise for a damaged set; nothing but regular files is ever opened. Given a longest
+// side smaller than the board, the stored picture is scaled first to the largest whole part size
+// that fits, so each part stays a square of its own and the rebuild costs next to nothing. The
+// picture shares the thread's buffers until it is changed or the next one is made.
+TSolvedPicture SolvedPictureOf(const std::filesystem::path& data_file, int longest_side = 0);
 
 }  // namespace kova

@@ -24,6 +24,12 @@ void TJobStack::Post(std::function<void()> job) {
   changed_.notify_one();
 }
 
+void TJobStack::DropWaiting() {
+  std::vector<std::function<void()>> dropped;
+  const std::lock_guard lock(mutex_);
+  dropped.swap(waiting_);
+}
+
 void TJobStack::Run() {
   std::unique_lock lock(mutex_);
   for (;;) {

@@ -19,6 +19,8 @@ class TJobStack {
   TJobStack& operator=(const TJobStack&) = delete;
 
   void Post(std::function<void()> job);
+  // Drops the jobs not yet begun.
+  void DropWaiting();
 
  private:
   void Run();

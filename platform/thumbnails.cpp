@@ -6,9 +6,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QStandardPaths>
 #include <QUrl>
+#include <system_error>
 
 namespace kova {
 
@@ -23,6 +24,8 @@ constexpr char kSizeKey[] = "Thumb::Size";
 constexpr char kMadeFromKey[] = "X-KOVA100::Made-From";
 // A cached thumbnail is small; anything bigger is no thumbnail of ours to read.
 constexpr qint64 kMaxThumbnailBytes = 4 << 20;
+// Light compression: a thumbnail is small either way, and made while the player waits.
+constexpr int kPngQuality = 80;
 
 QString FileName(const fs::path& file) { return QString::fromStdString(file.string()); }
 
@@ -56,22 +59,25 @@ QImage FreshCached(const fs::path& thumbnail, const fs::path& file,
   return image;
 }
 
-// The folders private to the user, the file replaced whole, as the standard asks.
+// The folders private to the user, the file replaced whole, as the standard asks. A cache is
+// not worth a wait for the disk: the file is renamed into place unsynced.
 void Store(const QImage& thumbnail, const fs::path& path) {
   const QString folder = FileName(path.parent_path());
-  if (!QDir().mkpath(folder)) return;
-  QFile::setPermissions(folder,
-                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  QSaveFile out(FileName(path));
-  if (!out.open(QIODevice::WriteOnly)) return;
+  QTemporaryFile out(folder + QStringLiteral("/kova100-XXXXXX.png"));
+  // The folders are made at the first thumbnail only.
+  if (!out.open()) {
+    if (!QDir().mkpath(folder)) return;
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ExeOwner);
+    if (!out.open()) return;
+  }
   // The tags go with the image: the writer's own text option would split "Thumb::URI" at ":".
   QImageWriter writer(&out, "png");
-  if (!writer.write(thumbnail)) {
-    out.cancelWriting();
-    return;
-  }
-  out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  out.commit();
+  writer.setQuality(kPngQuality);
+  if (!writer.write(thumbnail) || !out.flush()) return;
+  std::error_code error;
+  fs::rename(out.fileName().toStdString(), path, error);
+  if (!error) out.setAutoRemove(false);
 }
 
 }  // namespace

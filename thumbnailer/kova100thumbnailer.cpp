@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
   }
   const std::filesystem::path input = LocalPath(args[3]).toStdString();
   try {
-    const QImage picture = kova::SolvedPictureOf(input).picture;
+    const QImage picture = kova::SolvedPictureOf(input, size).picture;
     if (kova::TaggedThumbnail(picture, size, input).save(args[4], "PNG")) return 0;
     std::fputs("kova100-thumbnailer: the thumbnail could not be written\n", stderr);
   } catch (const std::exception& error) {

@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 
 #include "platform/thumbnails.h"
 #include "tools/puzzlemaker.h"
@@ -22,6 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kRunMs = 10000;
+constexpr int kRounding = 2;
 
 QImage Marked(int side, int shade) {
   QImage picture(side, side, QImage::Format_RGB32);
@@ -100,7 +103,8 @@ class ThumbnailsTest : public QObject {
     QTest::addColumn<int>("size");
     QTest::addColumn<QSize>("expected");
     QTest::newRow("smaller than asked: kept whole") << 256 << QSize(200, 200);
-    QTest::newRow("larger than asked: scaled") << 128 << QSize(128, 128);
+    // To whole parts of 25 pixels, the largest that fit.
+    QTest::newRow("larger than asked: scaled") << 128 << QSize(125, 125);
   }
 
   void thumbnailerWritesTheSolvedPicture() {
@@ -119,7 +123,18 @@ class ThumbnailsTest : public QObject {
     QCOMPARE(made.size(), expected);
     const QImage want = solved.scaled(expected, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                             .convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(made.convertToFormat(QImage::Format_RGB32), want);
+    const QImage got = made.convertToFormat(QImage::Format_RGB32);
+    // Scaled before the rebuild: each part's pixels as the solved picture's, but for rounding.
+    int worst = 0;
+    for (int y = 0; y < want.height(); ++y) {
+      for (int x = 0; x < want.width(); ++x) {
+        const QRgb a = got.pixel(x, y);
+        const QRgb b = want.pixel(x, y);
+        worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                          std::abs(qBlue(a) - qBlue(b))});
+      }
+    }
+    QVERIFY2(worst <= kRounding, qPrintable(QString::number(worst)));
   }
 
   // As a file manager sees it: an error, no file, and no wait.
