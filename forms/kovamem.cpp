@@ -20,9 +20,6 @@
 namespace kova {
 
 TdlgMemo* dlgMemo = nullptr;
-bool end_wav_ready = false;
-bool no_sound_device_reported = false;
-std::filesystem::path EventFolder;
 
 namespace {
 constexpr QSize kClientSize(225, 165);

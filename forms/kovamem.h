@@ -7,6 +7,7 @@
 #include <string>
 
 #include "forms/dialogform.h"
+#include "play/eventsrunner.h"
 
 namespace kova {
 
@@ -24,13 +25,6 @@ class TdlgMemo : public TDialogForm {
 
 // The message dialog of the running game, made hidden at start.
 extern TdlgMemo* dlgMemo;
-
-// The finish sound of the loaded puzzle is open in the player.
-extern bool end_wav_ready;
-// "No sound output device" has been reported in this run; later sounds are skipped without it.
-extern bool no_sound_device_reported;
-// The folder of the loaded data file, against which event names are resolved.
-extern std::filesystem::path EventFolder;
 
 // The last step of every successful load.
 void RunStartEvents();
