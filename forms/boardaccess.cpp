@@ -236,9 +236,11 @@ void TBoardNotes::Loaded() {
   Tell(QAccessible::DescriptionChanged);
 }
 
-void TBoardNotes::Moved(const TPlayMove& move, const TMoveResult& result) {
-  description_ = QString::fromStdString(MoveSentence(Board, move, result));
-  for (const std::int16_t cell : result.changed) Tell(QAccessible::NameChanged, cell);
+void TBoardNotes::Heard(const TPlayEngine&, const TPlayOutcome& outcome) {
+  if (outcome.shown) Loaded();
+  if (!outcome.move) return;
+  description_ = QString::fromStdString(outcome.sentence);
+  for (const std::int16_t cell : outcome.changed) Tell(QAccessible::NameChanged, cell);
   Tell(QAccessible::DescriptionChanged);
 }
 

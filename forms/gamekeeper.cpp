@@ -94,6 +94,11 @@ void GameStateChanged() {
        digests = keeper.digests]() mutable { WriteState(state, load, state_file, *digests); });
 }
 
+void TGameKeeper::Heard(const TPlayEngine&, const TPlayOutcome& outcome) {
+  if (outcome.shown) GameStateLoaded(outcome.shown->data_file);
+  if (outcome.keep_state) GameStateChanged();
+}
+
 void FlushGameState() {
   if (keeper.writer) keeper.writer->Finish();
 }

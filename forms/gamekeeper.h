@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "play/engine.h"
+
 namespace kova {
 
 // Turns the keeping on for this run (the game does at start); until then nothing is written. A
@@ -16,6 +18,11 @@ void GameStateLoaded(const std::filesystem::path& data_file);
 void GameStateChanged();
 // Returns once the last state handed over is on disk; the program's end calls it too.
 void FlushGameState();
+// The keeping as a listener of play: a load or continue, and every change of the cells.
+class TGameKeeper final : public TPlayListener {
+ public:
+  void Heard(const TPlayEngine& engine, const TPlayOutcome& outcome) override;
+};
 // What ties a state to its puzzle set: the board and the picture depend on the data and picture
 // files' bytes alone, so the event file, read afresh by every load, is not part of it.
 std::string PlayedSetDigest(const std::filesystem::path& data_file);

@@ -3,11 +3,9 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <filesystem>
-#include <string>
 
+#include "core/messages.h"
 #include "forms/dialogform.h"
-#include "play/eventsrunner.h"
 
 namespace kova {
 
@@ -21,19 +19,12 @@ class TdlgMemo : public TDialogForm {
 
   // Ends the modal wait with the cancel result.
   void Button1Click();
+  // Shows a text under its caption and button, its left edge here and its top where the player
+  // left it, and waits until it is closed.
+  void ShowEventText(msg::TTextId caption, msg::TTextId button_text, const QString& text, int left);
 };
 
 // The message dialog of the running game, made hidden at start.
 extern TdlgMemo* dlgMemo;
-
-// The last step of every successful load.
-void RunStartEvents();
-// In place of the start events when a game is continued: only the finish sound is made ready.
-void ReadyFinishEvents();
-// Runs each time a change leaves the board solved.
-void RunFinishEvents();
-// After the sound switch: off stops what plays and forgets the finish sound; on makes the loaded
-// puzzle's finish sound ready again. With sound off no sound is opened.
-void SoundSwitched();
 
 }  // namespace kova

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QMouseEvent>
 
-#include "core/board.h"
 #include "forms/kovam.h"
 #include "platform/capture.h"
 #include "platform/pixelat.h"
@@ -85,15 +84,13 @@ TBoardPoint TfrmKOVAM::BoardPoint(std::int16_t x, std::int16_t y) const {
 }
 
 void TfrmKOVAM::BoardPress(Qt::MouseButton button, std::int16_t x, std::int16_t y) {
-  Follow(PointerPress(Board, ui_, ButtonOf(button), BoardPoint(x, y)));
+  Engine().Press(ButtonOf(button), BoardPoint(x, y));
 }
 
-void TfrmKOVAM::BoardMove(std::int16_t x, std::int16_t y) {
-  Follow(PointerMove(Board, ui_, BoardPoint(x, y)));
-}
+void TfrmKOVAM::BoardMove(std::int16_t x, std::int16_t y) { Engine().Move(BoardPoint(x, y)); }
 
 void TfrmKOVAM::BoardRelease(Qt::MouseButton button, std::int16_t x, std::int16_t y) {
-  Follow(PointerRelease(Board, ui_, ButtonOf(button), BoardPoint(x, y)));
+  Engine().Release(ButtonOf(button), BoardPoint(x, y));
 }
 
 }  // namespace kova

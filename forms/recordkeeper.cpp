@@ -14,7 +14,6 @@
 #include "core/errors.h"
 #include "core/messages.h"
 #include "forms/gamekeeper.h"
-#include "forms/kovam.h"
 #include "platform/latestjob.h"
 #include "platform/recordsfile.h"
 #include "platform/reporter.h"
@@ -27,6 +26,7 @@ namespace {
 
 struct TKeeper {
   bool keeping = false;
+  const QWidget* timed_window = nullptr;
   bool following_focus = false;
   bool loaded = false;
   TToldOnce not_kept{msg::kRecordsNotKept};
@@ -45,7 +45,8 @@ TKeeper keeper;
 // Play is timed while the game's own window has the keyboard: not while a message, the records
 // window or another program has it.
 bool GameActive() {
-  return frmKOVAM != nullptr && QGuiApplication::focusWindow() == frmKOVAM->windowHandle();
+  return keeper.timed_window != nullptr &&
+         QGuiApplication::focusWindow() == keeper.timed_window->windowHandle();
 }
 
 void StopClock() {
@@ -94,6 +95,8 @@ void KeepRecords() {
   QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, FlushRecords);
 }
 
+namespace {
+
 void RecordsLoaded(const std::filesystem::path& data_file, bool continued) {
   if (!std::exchange(keeper.following_focus, true)) {
     QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, &FollowFocus);
@@ -122,6 +125,22 @@ void RecordsHinted() {
   if (!keeper.loaded) return;
   ++keeper.records.game.hints;
   Changed();
+}
+
+}  // namespace
+
+TRecordKeeper::TRecordKeeper(const QWidget& timed_window) { keeper.timed_window = &timed_window; }
+
+TRecordKeeper::~TRecordKeeper() {
+  StopClock();
+  keeper.timed_window = nullptr;
+}
+
+// A hint before its move, so a solve by a hint counts as a solve with hints.
+void TRecordKeeper::Heard(const TPlayEngine&, const TPlayOutcome& outcome) {
+  if (outcome.shown) RecordsLoaded(outcome.shown->data_file, outcome.shown->continued);
+  if (outcome.hinted) RecordsHinted();
+  if (outcome.move) RecordsMoved(*outcome.move, outcome.solved);
 }
 
 TPuzzleRecords CurrentRecords() {
