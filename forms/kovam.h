@@ -127,15 +127,13 @@ class TfrmKOVAM : public QMainWindow, private TPlayListener {
   void BindMouse();
   TPlayEngine& Engine();
 
-  // The steps the board image and the floating tile share, at a position on the board.
-  void BoardPress(Qt::MouseButton button, std::int16_t x, std::int16_t y);
-  void BoardMove(std::int16_t x, std::int16_t y);
-  void BoardRelease(Qt::MouseButton button, std::int16_t x, std::int16_t y);
+  // A position on the board, as the board image and the floating tile share it.
   TBoardPoint BoardPoint(std::int16_t x, std::int16_t y) const;
 
-  // Shows what an input did, first of all the engine's listeners: a part picked up is drawn on the
-  // floating tile, the controls over the board follow the state of play, and what the input asks
-  // of the windows is done.
+  // Shows what an input did, first of all the engine's listeners: a puzzle put in play shows, a
+  // part picked up is drawn on the floating tile, the controls over the board follow the state of
+  // play, and what the input asks of the windows is done: the sound switched (the events runner,
+  // hearing later, follows it), the records window shown or hidden.
   void Heard(const TPlayEngine& engine, const TPlayOutcome& outcome) override;
   // The marker, the floating tile, the cursor frame and the peek as the state of play says.
   void ShowPlay();
@@ -144,8 +142,6 @@ class TfrmKOVAM : public QMainWindow, private TPlayListener {
   void StackForCarry(bool by_keys);
   void CreateKeyControls();
   void CreateRecordsWindow();
-  // What a key asks of the game's windows: the sound switched, the records window shown or hidden.
-  void Request(TPlayRequest request);
   // Ctrl+N, the maker window's key.
   void CreateMakerKey();
   // The load's reading and showing, then play begun on it; any failure is reported. A check

@@ -21,17 +21,10 @@ void TfrmKOVAM::Heard(const TPlayEngine&, const TPlayOutcome& outcome) {
     PictureBuffers.DrawDragTile(Image3->Canvas(), Board.part_no[cell], Board.part_dir[cell]);
   }
   ShowPlay();
-  Request(outcome.request);
-}
-
-void TfrmKOVAM::CreateRecordsWindow() { frmRecords = new TfrmRecords(this); }
-
-void TfrmKOVAM::Request(TPlayRequest request) {
-  switch (request) {
+  switch (outcome.request) {
     case TPlayRequest::None:
       break;
     case TPlayRequest::SwitchSound:
-      // The events runner, hearing after the window, follows the switch.
       SwitchSound();
       break;
     case TPlayRequest::Records:
@@ -39,6 +32,8 @@ void TfrmKOVAM::Request(TPlayRequest request) {
       break;
   }
 }
+
+void TfrmKOVAM::CreateRecordsWindow() { frmRecords = new TfrmRecords(this); }
 
 void TfrmKOVAM::ShowPlay() {
   const TPlayUi& ui = PlayUi();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ struct TEventCase {
   TEventLog heard;
   bool finish_ready;
 };
+
+// Each row by its name in a failure.
+void PrintTo(const TEventCase& row, std::ostream* out) { *out << row.name; }
 
 const std::set<std::string> kAllFiles{"start.wav", "start.txt", "end.wav", "end.txt"};
 const std::string kStartText = "text start.txt | このパズルについて | ﾊﾟｽﾞﾙ開始";
