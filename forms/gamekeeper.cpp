@@ -38,14 +38,14 @@ struct TKeeper {
 
 TKeeper keeper;
 
-TGameState CurrentState() {
+TGameState CurrentState(const TBoard& board) {
   TGameState state;
   state.data_file = keeper.data_file.string();
-  state.parts_num = Board.parts_num;
-  state.parts_step = Board.parts_step;
-  state.cells.reserve(static_cast<std::size_t>(Board.parts_total));
-  for (std::int16_t k = 1; k <= Board.parts_total; ++k) {
-    state.cells.push_back({Board.part_no[k], Board.part_dir[k]});
+  state.parts_num = board.parts_num;
+  state.parts_step = board.parts_step;
+  state.cells.reserve(static_cast<std::size_t>(board.parts_total));
+  for (std::int16_t k = 1; k <= board.parts_total; ++k) {
+    state.cells.push_back({board.part_no[k], board.part_dir[k]});
   }
   return state;
 }
@@ -77,26 +77,26 @@ void KeepGameState() {
   QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, FlushGameState);
 }
 
-void GameStateLoaded(const std::filesystem::path& data_file) {
+void GameStateLoaded(const std::filesystem::path& data_file, const TBoard& board) {
   if (!keeper.keeping) return;
   ++keeper.load;
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(data_file, error);
   keeper.data_file = error ? data_file : absolute;
   keeper.state_file = GameStateFile();
-  GameStateChanged();
+  GameStateChanged(board);
 }
 
-void GameStateChanged() {
+void GameStateChanged(const TBoard& board) {
   if (!keeper.keeping || keeper.load == 0) return;
   keeper.writer->Post(
-      [state = CurrentState(), load = keeper.load, state_file = keeper.state_file,
+      [state = CurrentState(board), load = keeper.load, state_file = keeper.state_file,
        digests = keeper.digests]() mutable { WriteState(state, load, state_file, *digests); });
 }
 
-void TGameKeeper::Heard(const TPlayEngine&, const TPlayOutcome& outcome) {
-  if (outcome.shown) GameStateLoaded(outcome.shown->data_file);
-  if (outcome.keep_state) GameStateChanged();
+void TGameKeeper::Heard(const TPlayEngine& engine, const TPlayOutcome& outcome) {
+  if (outcome.shown) GameStateLoaded(outcome.shown->data_file, engine.Board());
+  if (outcome.keep_state) GameStateChanged(engine.Board());
 }
 
 void FlushGameState() {

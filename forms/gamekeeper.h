@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/board.h"
 #include "play/engine.h"
 
 namespace kova {
@@ -12,10 +13,10 @@ namespace kova {
 // state that cannot be written is told to the player once from here on.
 void KeepGameState();
 // After every successful load: from now on the state file follows this puzzle.
-void GameStateLoaded(const std::filesystem::path& data_file);
+void GameStateLoaded(const std::filesystem::path& data_file, const TBoard& board);
 // After every change of the cells in play. Cheap: a copy of the board goes to a writer thread,
 // which writes the newest copy it has; copies that come while it writes are coalesced.
-void GameStateChanged();
+void GameStateChanged(const TBoard& board);
 // Returns once the last state handed over is on disk; the program's end calls it too.
 void FlushGameState();
 // The keeping as a listener of play: a load or continue, and every change of the cells.

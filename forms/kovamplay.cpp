@@ -11,14 +11,15 @@
 
 namespace kova {
 
-void TfrmKOVAM::Heard(const TPlayEngine&, const TPlayOutcome& outcome) {
+void TfrmKOVAM::Heard(const TPlayEngine& engine, const TPlayOutcome& outcome) {
   if (outcome.shown) {
     show();
     Image1->show();
   }
   if (outcome.picked_up) {
-    const std::int16_t cell = Board.drag_from;
-    PictureBuffers.DrawDragTile(Image3->Canvas(), Board.part_no[cell], Board.part_dir[cell]);
+    const TBoard& board = engine.Board();
+    const std::int16_t cell = board.drag_from;
+    PictureBuffers.DrawDragTile(Image3->Canvas(), board.part_no[cell], board.part_dir[cell]);
   }
   ShowPlay();
   switch (outcome.request) {
