@@ -182,6 +182,8 @@ std::string_view Text(TTextId id) {
       return "open the bundled sample puzzle";
     case kContinueOptionHelp:
       return "continue the last game where it ended";
+    case kWindowSystemOptionHelp:
+      return "Qt's own option, for its window system";
 
     case kMakeFailure:
       return "%s: %s";
