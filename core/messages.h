@@ -44,6 +44,9 @@ enum class TTextId {
   // What every report ends with.
   kSentenceEnd,
 
+  // Told once per run when the sound switch cannot be written to the game's own settings file.
+  kSoundSwitchNotKept,
+
   // Continuing the last game: no state kept, a damaged state, its puzzle set gone or changed.
   kNoLastGame,
   kLastGameDamaged,
