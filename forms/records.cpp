@@ -8,6 +8,7 @@
 
 #include "core/board.h"
 #include "core/messages.h"
+#include "forms/helpkey.h"
 #include "forms/recordkeeper.h"
 #include "platform/screenfit.h"
 
@@ -81,6 +82,7 @@ TfrmRecords::TfrmRecords(QWidget* game)
   lblSolved = AddRow(*puzzle_form, msg::kRecordsSolvedCaption);
   lblFewest = AddRow(*puzzle_form, msg::kRecordsFewestCaption);
   lblShortest = AddRow(*puzzle_form, msg::kRecordsShortestCaption);
+  AddHelpKey(*this);
   btnClose = new QPushButton(Shown(msg::kRecordsCloseCaption));
   connect(btnClose, &QPushButton::clicked, this, &QWidget::hide);
 
