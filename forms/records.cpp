@@ -127,8 +127,10 @@ void TfrmRecords::Toggle() {
   adjustSize();
   PlaceBesideGame();
   show();
-  // Where the window system activates a new window anyway, the game takes the keyboard back.
+  // Where the window system activates a new window anyway, the game takes the keyboard back. Over
+  // the game's corner it stays in sight above the game, which the activation raised.
   game_->activateWindow();
+  raise();
 }
 
 // Asked again once the window manager has framed the window, whose frame is only then known.
