@@ -83,9 +83,10 @@ std::optional<int> TStartOptions::Answer(int argc, char* argv[]) {
   if (parsed && !help && !help_all && !version) return std::nullopt;
   const QCoreApplication console(argc, argv);
   const std::string program = QCoreApplication::applicationName().toStdString();
-  if (help || help_all) {
-    const TStartOptions all(QCommandLineOption::Flags{});
-    Print(stdout, (help_all ? all : *this).parser_.helpText());
+  if (help_all) {
+    Print(stdout, TStartOptions(QCommandLineOption::Flags{}).parser_.helpText());
+  } else if (help) {
+    Print(stdout, parser_.helpText());
   } else if (version) {
     Print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
                                                 QString::fromLatin1(kGameVersion)));
