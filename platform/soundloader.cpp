@@ -4,9 +4,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLibrary>
 #include <cstdint>
 #include <mutex>
+#include <string>
 
 #include "platform/elfwhole.h"
 #include "platform/hostfile.h"
@@ -23,7 +25,9 @@ constexpr std::uint64_t kMaxModuleBytes = std::uint64_t{256} << 20;
 // sink's threads and Qt's own objects outlive any one sound.
 const TSoundModule* LoadFrom(const QString& folder) {
   const QString file = QDir(folder).filePath(QStringLiteral(KOVA_SOUND_MODULE_FILE));
-  if (!IsWholeElfModule(ReadHostFile(file.toStdString(), kMaxModuleBytes).bytes)) return nullptr;
+  // The name's bytes as QLibrary hands them to the loader.
+  const std::string name = QFile::encodeName(file).toStdString();
+  if (!IsWholeElfModule(ReadHostFile(name, kMaxModuleBytes).bytes)) return nullptr;
   QLibrary library(file);
   using TEntry = const TSoundModule* (*)();
   const auto entry = reinterpret_cast<TEntry>(library.resolve(kSoundModuleEntry));
