@@ -31,6 +31,9 @@ void TfrmKOVAM::Heard(const TPlayEngine& engine, const TPlayOutcome& outcome) {
     case TPlayRequest::Records:
       frmRecords->Toggle();
       break;
+    case TPlayRequest::Help:
+      mnuHelpClick();
+      break;
   }
 }
 
