@@ -98,8 +98,6 @@ class TfrmKOVAM : public QMainWindow, private TPlayListener {
   void PlayMove(const TPlayMove& move);
   void TurnPart(std::int16_t cell, int quarters = 1) { PlayMove(TTurn{cell, quarters}); }
   void SwapParts(std::int16_t from, std::int16_t to) { PlayMove(TSwap{from, to}); }
-  // The state of play beside the board: the cursor, the carry, the peek.
-  const TPlayUi& PlayUi() const;
   // The square of a cell of the loaded board, in client coordinates.
   static QRect CellRect(std::int16_t cell);
 
@@ -126,6 +124,8 @@ class TfrmKOVAM : public QMainWindow, private TPlayListener {
   void Bind(QAction* item, void (TfrmKOVAM::*handler)());
   void BindMouse();
   TPlayEngine& Engine();
+  // The state of play beside the board: the cursor, the carry, the peek.
+  const TPlayUi& PlayUi() const;
 
   // A position on the board, as the board image and the floating tile share it.
   TBoardPoint BoardPoint(std::int16_t x, std::int16_t y) const;
