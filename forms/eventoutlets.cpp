@@ -26,12 +26,12 @@ void TPlayerSound::Play() { player_.Play(); }
 
 void TPlayerSound::Close() { player_.Close(); }
 
-void TMemoDialog::ShowText(const std::filesystem::path& file, msg::TTextId caption,
-                           msg::TTextId button_text) {
+void TMemoDialog::ShowEventText(const std::filesystem::path& file, msg::TTextId caption,
+                                msg::TTextId button_text) {
+  dlgMemo->SetCaptions(caption, button_text);
   const QString text = QString::fromStdString(MemoDisplayText(LoadMemoLines(file)));
   // Only the left edge follows the main window: the top stays where the player left it.
-  const int left = main_window_.Left() + main_window_.Width() + kGapRightOfMainWindow;
-  dlgMemo->ShowEventText(caption, button_text, text, left);
+  dlgMemo->ShowTextAt(text, main_window_.Left() + main_window_.Width() + kGapRightOfMainWindow);
 }
 
 TEventHost GameEventHost() {

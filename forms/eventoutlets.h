@@ -26,8 +26,8 @@ class TfrmKOVAM;
 class TMemoDialog final : public TEventDialog {
  public:
   explicit TMemoDialog(const TfrmKOVAM& main_window) : main_window_(main_window) {}
-  void ShowText(const std::filesystem::path& file, msg::TTextId caption,
-                msg::TTextId button_text) override;
+  void ShowEventText(const std::filesystem::path& file, msg::TTextId caption,
+                     msg::TTextId button_text) override;
 
  private:
   const TfrmKOVAM& main_window_;

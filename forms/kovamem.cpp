@@ -41,11 +41,12 @@ TdlgMemo::TdlgMemo()
 
 void TdlgMemo::Button1Click() { close(); }
 
-// Both events share the dialog, so its captions are set before every showing.
-void TdlgMemo::ShowEventText(msg::TTextId caption, msg::TTextId button_text, const QString& text,
-                             int left) {
+void TdlgMemo::SetCaptions(msg::TTextId caption, msg::TTextId button_text) {
   setWindowTitle(QString::fromUtf8(msg::Text(caption)));
   Button1->setText(QString::fromUtf8(msg::Text(button_text)));
+}
+
+void TdlgMemo::ShowTextAt(const QString& text, int left) {
   Memo1->setPlainText(text);
   SetLeft(left);
   KeepOnScreen();

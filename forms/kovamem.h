@@ -19,9 +19,11 @@ class TdlgMemo : public TDialogForm {
 
   // Ends the modal wait with the cancel result.
   void Button1Click();
-  // Shows a text under its caption and button, its left edge here and its top where the player
-  // left it, and waits until it is closed.
-  void ShowEventText(msg::TTextId caption, msg::TTextId button_text, const QString& text, int left);
+  // Both events share the dialog, so its captions are set before every showing.
+  void SetCaptions(msg::TTextId caption, msg::TTextId button_text);
+  // Shows the text with the left edge here, the top where the player left it, and waits until
+  // the dialog is closed.
+  void ShowTextAt(const QString& text, int left);
 };
 
 // The message dialog of the running game, made hidden at start.

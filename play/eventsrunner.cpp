@@ -13,12 +13,12 @@ void TEventsRunner::Heard(const TPlayEngine& engine, const TPlayOutcome& outcome
   if (outcome.shown) {
     state_.folder = outcome.shown->event_folder;
     if (outcome.shown->continued) {
-      RunContinue();
+      ReadyFinishEvents();
     } else {
-      RunStart();
+      RunStartEvents();
     }
   }
-  if (outcome.solved) RunFinish();
+  if (outcome.solved) RunFinishEvents();
   if (outcome.request == TPlayRequest::SwitchSound) SoundSwitched(engine.Board().load_count > 0);
 }
 
@@ -82,7 +82,7 @@ void TEventsRunner::ReadyFinishSound() {
 void TEventsRunner::ShowText(const std::string& name, msg::TTextId caption,
                              msg::TTextId button_text) {
   if (const std::optional<std::filesystem::path> text = Find(name)) {
-    dialog_.ShowText(*text, caption, button_text);
+    dialog_.ShowEventText(*text, caption, button_text);
   }
 }
 

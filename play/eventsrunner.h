@@ -38,8 +38,8 @@ class TEventSound {
 class TEventDialog {
  public:
   virtual ~TEventDialog() = default;
-  virtual void ShowText(const std::filesystem::path& file, msg::TTextId caption,
-                        msg::TTextId button_text) = 0;
+  virtual void ShowEventText(const std::filesystem::path& file, msg::TTextId caption,
+                             msg::TTextId button_text) = 0;
 };
 
 // What the events take from the host beside the player and the dialog.
@@ -70,11 +70,11 @@ class TEventsRunner : public TPlayListener {
   void Heard(const TPlayEngine& engine, const TPlayOutcome& outcome) override;
 
   // The last steps of every successful load.
-  void RunStart() { Run(kStartEvents); }
+  void RunStartEvents() { Run(kStartEvents); }
   // In place of the start events when a game is continued: only the finish sound is made ready.
-  void RunContinue() { Run(kContinueEvents); }
+  void ReadyFinishEvents() { Run(kContinueEvents); }
   // Each time a change leaves the board solved.
-  void RunFinish() { Run(kFinishEvents); }
+  void RunFinishEvents() { Run(kFinishEvents); }
   // After the sound switch: off stops what plays and forgets the finish sound; on makes the
   // loaded puzzle's finish sound ready again. With sound off no sound is opened.
   void SoundSwitched(bool puzzle_loaded);

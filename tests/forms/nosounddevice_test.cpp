@@ -61,8 +61,8 @@ class NoSoundDeviceTest : public QObject {
     closer.start(1);
 
     TGameEvents events(window);
-    events.Get().RunStart();
-    events.Get().RunStart();
+    events.Get().RunStartEvents();
+    events.Get().RunStartEvents();
     QCOMPARE(Log, QStringList({"サウンド出力デバイスがありません。", "ようこそ", "ようこそ"}));
     QVERIFY(!end_wav_ready);
 

@@ -113,8 +113,8 @@ class PuzzleEventsTest : public QObject {
   TFakeAudioOutput* output_ = nullptr;  // owned by the main window's player
   std::unique_ptr<TGameEvents> events_;
 
-  void RunStartEvents() { events_->Get().RunStart(); }
-  void RunFinishEvents() { events_->Get().RunFinish(); }
+  void RunStartEvents() { events_->Get().RunStartEvents(); }
+  void RunFinishEvents() { events_->Get().RunFinishEvents(); }
 
   std::filesystem::path PathOf(const QString& name) const {
     return dir_->filePath(name).toStdString();

@@ -50,8 +50,8 @@ class TFakeSound final : public TEventSound {
 class TFakeDialog final : public TEventDialog {
  public:
   explicit TFakeDialog(TEventLog& log) : log_(log) {}
-  void ShowText(const std::filesystem::path& file, msg::TTextId caption,
-                msg::TTextId button_text) override {
+  void ShowEventText(const std::filesystem::path& file, msg::TTextId caption,
+                     msg::TTextId button_text) override {
     if (file.filename() == unreadable) throw EReadError(msg::kLineTooLong);
     log_.push_back("text " + file.filename().string() + " | " + std::string(msg::Text(caption)) +
                    " | " + std::string(msg::Text(button_text)));

@@ -114,9 +114,9 @@ TEST_P(EventsRunnerTable, RunsInOrder) {
   TFakeEventState state;
   TEventsRunner runner(sound, dialog, host.Host(), state.State());
   for (const TRun run : row.runs) {
-    if (run == Start) runner.RunStart();
-    if (run == Continue) runner.RunContinue();
-    if (run == Finish) runner.RunFinish();
+    if (run == Start) runner.RunStartEvents();
+    if (run == Continue) runner.ReadyFinishEvents();
+    if (run == Finish) runner.RunFinishEvents();
   }
   EXPECT_EQ(log, row.heard);
   EXPECT_EQ(state.finish_ready, row.finish_ready);
@@ -135,7 +135,7 @@ TEST(EventsRunner, UnreadableTextEndsTheRun) {
   host.files = kAllFiles;
   TFakeEventState state;
   TEventsRunner runner(sound, dialog, host.Host(), state.State());
-  EXPECT_THROW(runner.RunStart(), EReadError);
+  EXPECT_THROW(runner.RunStartEvents(), EReadError);
   EXPECT_EQ(log, (TEventLog{"open start.wav", "play start.wav"}));
   EXPECT_FALSE(state.finish_ready);
 }
