@@ -22,4 +22,20 @@ std::optional<std::filesystem::path> SetRecordsAside(const std::filesystem::path
 // Makes the folders when missing and replaces the file whole; false when the old file stays.
 bool WriteRecordsFile(const std::filesystem::path& file, const std::string& bytes);
 
+// Held while one running game reads a records file, sets it aside or replaces it, so every copy of
+// the game takes its turn with it. The lock is on a file of its own beside the records file, which
+// the rename of every write replaces. A lock another program holds for seconds is not waited out.
+class TRecordsLock {
+ public:
+  explicit TRecordsLock(const std::filesystem::path& file);
+  ~TRecordsLock();
+  TRecordsLock(const TRecordsLock&) = delete;
+  TRecordsLock& operator=(const TRecordsLock&) = delete;
+
+  bool Held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
 }  // namespace kova
