@@ -179,7 +179,8 @@ void RecordsMoved(const TPlayMove& move, bool solved) {
   if (solved) {
     StopClock();
     keeper.stopped_at_solve = true;
-    CountSolve();
+    // An undo or a redo only comes back to a board this game or the one a restart ended had.
+    if (!std::holds_alternative<TUndo>(move) && !std::holds_alternative<TRedo>(move)) CountSolve();
   }
   Changed();
 }

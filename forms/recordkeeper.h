@@ -18,8 +18,8 @@ void KeepRecords();
 // told. A continued game takes up the figures its records kept; a fresh load starts at nought.
 void RecordsLoaded(const std::filesystem::path& data_file, bool continued);
 // After every move that was applied, and whenever a hint is used, before its move. A game counts
-// one solve, its first; a restart begins a new game. The clock stops at a solve until the next
-// move.
+// one solve, its first made by a move (an undo or a redo only comes back to a board it had); a
+// restart begins a new game. The clock stops at a solve until the next move.
 void RecordsMoved(const TPlayMove& move, bool solved);
 void RecordsHinted();
 // The puzzle's records, the game's time counted up to now; nothing counts before the first load.
