@@ -367,6 +367,7 @@ class ExtrasTest : public QObject {
     TModalCloser closer;
     for (int hint = 0; hint < 3; ++hint) Key(game.Window(), Qt::Key_H, Qt::ShiftModifier);
     QVERIFY(Board.IsSolved());
+    QVERIFY(HasKeyboard(*game.Window().frmRecords));
     QVERIFY(HasKeyboard(game.Window()));
     QCOMPARE(clock.After(5000), 1300);
     QCOMPARE(CurrentRecords().shortest_ms, 1300);
