@@ -22,8 +22,6 @@ namespace {
 constexpr char kRecordsFolder[] = "records";
 constexpr char kRecordsExt[] = ".records";
 constexpr char kAsideMark[] = ".damaged-";
-// A records file is a few lines.
-constexpr std::uint64_t kMaxRecordsBytes = 16 * 1024;
 // Far more damaged copies than a player ever makes.
 constexpr int kMaxAsideNames = 1000;
 constexpr char kLockExt[] = ".lock";

@@ -1,6 +1,7 @@
 // Where each puzzle set's records are kept, read, set aside when damaged, and replaced whole.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@ struct TRecordsBytes {
   TKind kind = TKind::Missing;
   std::string bytes;
 };
+// A records file is a few lines: one past this many bytes is Unreadable.
+inline constexpr std::uint64_t kMaxRecordsBytes = 16 * 1024;
 TRecordsBytes ReadRecordsFile(const std::filesystem::path& file);
 // Moves whatever stands at the file's name to a name of its own beside it, never over another
 // file; the name it now has, or nothing when it could not be moved.
