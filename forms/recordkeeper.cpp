@@ -149,7 +149,7 @@ void KeepRecords() {
   QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, FlushRecords);
 }
 
-void RecordsLoaded(const std::filesystem::path& data_file, bool continued) {
+void RecordsLoaded(bool continued) {
   if (!std::exchange(keeper.following_focus, true)) {
     QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, &FollowFocus);
   }
@@ -161,7 +161,7 @@ void RecordsLoaded(const std::filesystem::path& data_file, bool continued) {
   keeper.stopped_at_solve = false;
   keeper.hint_tally.Moved();
   if (keeper.keeping) {
-    keeper.file = RecordsFileOf(PlayedSetDigest(data_file));
+    keeper.file = RecordsFileOf(LoadedSetDigest());
     keeper.records = ReadRecords();
   }
   if (!continued) keeper.records.game = {};

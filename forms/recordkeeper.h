@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 
 #include "play/moves.h"
@@ -16,7 +15,7 @@ namespace kova {
 void KeepRecords();
 // After every successful load: the puzzle's records read, a damaged file set aside and the player
 // told. A continued game takes up the figures its records kept; a fresh load starts at nought.
-void RecordsLoaded(const std::filesystem::path& data_file, bool continued);
+void RecordsLoaded(bool continued);
 // After every move that was applied, and whenever a hint is used, before its move. A game counts
 // one solve, its first made by a move (an undo or a redo only comes back to a board it had); a
 // restart begins a new game. The clock stops at a solve until the next move.

@@ -15,6 +15,7 @@
 #include "forms/settings.h"
 #include "forms/soundswitch.h"
 #include "platform/recordsfile.h"
+#include "tests/forms/opencounter.h"
 #include "tests/forms/playfixture.h"
 #include "tests/platform/wavfixture.h"
 
@@ -178,7 +179,10 @@ class ExtrasTest : public QObject {
     TGame game;
     QVERIFY(game.Shown());
     const auto data_file = WriteSet(dir_, "records", PuzzleOf(NearlySolved()));
+    // The records are found by the digest of the load's own read.
+    TOpenCounter counter(dir_.path());
     game.Window().LoadPuzzle(data_file);
+    QCOMPARE(counter.Opens().at("records.kod"), 1);
     Key(game.Window(), Qt::Key_H, Qt::ControlModifier);
     TfrmRecords& records = *game.Window().frmRecords;
     QVERIFY(records.isVisible());
