@@ -257,15 +257,18 @@ class ExtrasTest : public QObject {
     KeepGameState();
     const TBoard loaded = NearlySolved();
     const auto data_file = WriteSet(dir_, "continued", PuzzleOf(loaded));
+    // Frozen but for the 700 ms it is moved on, so the continued game adds nothing of its own.
+    TTestClock clock;
     TPlayTally before;
     {
       TGame game;
       QVERIFY(game.Shown());
+      QVERIFY(HasKeyboard(game.Window()));
       game.Window().LoadPuzzle(data_file);
-      TTestClock clock;
       Key(game.Window(), Qt::Key_R);
       Key(game.Window(), Qt::Key_H);
-      before = clock.After(700) == 700 ? CurrentRecords().game : TPlayTally{};
+      QCOMPARE(clock.After(700), 700);
+      before = CurrentRecords().game;
       FlushGameState();
       FlushRecords();
     }
@@ -353,7 +356,10 @@ class ExtrasTest : public QObject {
     {
       TModalCloser closer;
       closer.on_shown = [&](QDialog& maker) {
-        if (QGuiApplication::focusWindow() == maker.windowHandle()) while_making = clock.After(400);
+        if (QTest::qWaitFor(
+                [&] { return QGuiApplication::focusWindow() == maker.windowHandle(); })) {
+          while_making = clock.After(400);
+        }
       };
       Key(game.Window(), Qt::Key_N, Qt::ControlModifier);
     }
