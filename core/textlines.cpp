@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <string_view>
+#include <utility>
 
 #include "core/fileerrors.h"
 
@@ -28,8 +29,10 @@ std::size_t LineStop(std::string_view bytes) {
 }  // namespace
 
 // Without O_NONBLOCK a pipe would hold the open until a writer came; files ignore the flag.
-TextLineReader::TextLineReader(const std::filesystem::path& path)
-    : path_(path), fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
+TextLineReader::TextLineReader(const std::filesystem::path& path, TBytesSeen seen)
+    : path_(path),
+      seen_(std::move(seen)),
+      fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
   if (fd_ < 0) throw FileError(errno, path_);
   // A device or a pipe can run a line on for ever: only files and folders are read as text.
   struct stat info {};
@@ -58,6 +61,11 @@ std::string TextLineReader::ReadLine() {
   return line;
 }
 
+void TextLineReader::ReadToEnd() {
+  while (Refill()) {
+  }
+}
+
 int TextLineReader::PeekByte() {
   if (pos_ == end_ && !Refill()) return kEndOfText;
   const auto byte = static_cast<unsigned char>(buffer_[pos_]);
@@ -81,6 +89,7 @@ bool TextLineReader::Refill() {
   pos_ = 0;
   end_ = static_cast<std::size_t>(count);
   at_eof_ = count == 0;
+  if (seen_ && !at_eof_) seen_(std::string_view(buffer_.data(), end_));
   return !at_eof_;
 }
 

@@ -4,23 +4,30 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace kova {
 
 // The most bytes of a line that are kept; the rest of a longer line is skipped.
 inline constexpr std::size_t kMaxLineBytes = 255;
 
+// Told every piece of a file as it is read, in order.
+using TBytesSeen = std::function<void(std::string_view)>;
+
 // A line ends at CR LF or at a lone CR (a lone LF is an ordinary byte); byte 0x1A ends the text.
 // Past the end every line is empty. Open and read failures raise EInOutError.
 class TextLineReader {
  public:
-  explicit TextLineReader(const std::filesystem::path& path);
+  explicit TextLineReader(const std::filesystem::path& path, TBytesSeen seen = {});
   ~TextLineReader();
   TextLineReader(const TextLineReader&) = delete;
   TextLineReader& operator=(const TextLineReader&) = delete;
 
   std::string ReadLine();
+  // Reads on to the file's end, so whoever sees the bytes has seen them all.
+  void ReadToEnd();
 
  private:
   static constexpr int kEndOfText = -1;
@@ -31,6 +38,7 @@ class TextLineReader {
   bool Refill();
 
   std::filesystem::path path_;
+  TBytesSeen seen_;
   int fd_;
   std::array<char, kBufferBytes> buffer_;
   std::size_t pos_ = 0;

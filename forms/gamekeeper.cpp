@@ -19,20 +19,12 @@ namespace kova {
 
 namespace {
 
-// Touched only by the writer's jobs, one after another.
-struct TDigestCache {
-  std::uint64_t load = 0;
-  std::string digest;
-};
-
 struct TKeeper {
   bool keeping = false;
   TToldOnce not_kept{msg::kGameNotKept};
-  // Counts the loads, so a set loaded again is digested again: its bytes may have changed.
-  std::uint64_t load = 0;
+  std::string loaded_digest;
   std::filesystem::path data_file;
   std::filesystem::path state_file;
-  std::shared_ptr<TDigestCache> digests = std::make_shared<TDigestCache>();
   std::unique_ptr<TLatestJob> writer;
 };
 
@@ -41,6 +33,7 @@ TKeeper keeper;
 TGameState CurrentState(const TBoard& board) {
   TGameState state;
   state.data_file = keeper.data_file.string();
+  state.files_digest = keeper.loaded_digest;
   state.parts_num = board.parts_num;
   state.parts_step = board.parts_step;
   state.cells.reserve(static_cast<std::size_t>(board.parts_total));
@@ -50,15 +43,8 @@ TGameState CurrentState(const TBoard& board) {
   return state;
 }
 
-// The digest reads the set once per load, on the writer's thread, off the load's path. A state
-// that cannot be written leaves the last one in place.
-void WriteState(TGameState& state, std::uint64_t load, const std::filesystem::path& state_file,
-                TDigestCache& cache) {
-  if (cache.load != load) {
-    cache.digest = PlayedSetDigest(state.data_file);
-    cache.load = load;
-  }
-  state.files_digest = cache.digest;
+// A state that cannot be written leaves the last one in place.
+void WriteState(const TGameState& state, const std::filesystem::path& state_file) {
   if (!WriteStateFile(state_file, FormatGameState(state))) keeper.not_kept.TellLater();
 }
 
@@ -79,7 +65,6 @@ void KeepGameState() {
 
 void GameStateLoaded(const std::filesystem::path& data_file, const TBoard& board) {
   if (!keeper.keeping) return;
-  ++keeper.load;
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(data_file, error);
   keeper.data_file = error ? data_file : absolute;
@@ -88,14 +73,18 @@ void GameStateLoaded(const std::filesystem::path& data_file, const TBoard& board
 }
 
 void GameStateChanged(const TBoard& board) {
-  if (!keeper.keeping || keeper.load == 0) return;
-  keeper.writer->Post(
-      [state = CurrentState(board), load = keeper.load, state_file = keeper.state_file,
-       digests = keeper.digests]() mutable { WriteState(state, load, state_file, *digests); });
+  if (!keeper.keeping || keeper.data_file.empty()) return;
+  keeper.writer->Post([state = CurrentState(board), state_file = keeper.state_file] {
+    WriteState(state, state_file);
+  });
 }
 
 void TGameKeeper::Heard(const TPlayEngine& engine, const TPlayOutcome& outcome) {
-  if (outcome.shown) GameStateLoaded(outcome.shown->data_file, engine.Board());
+  if (outcome.shown) {
+    // The digest of the set's bytes as the load read them ties the state to the set.
+    keeper.loaded_digest = outcome.shown->set_digest;
+    GameStateLoaded(outcome.shown->data_file, engine.Board());
+  }
   if (outcome.keep_state) GameStateChanged(engine.Board());
 }
 

@@ -25,7 +25,8 @@ class TGameKeeper final : public TPlayListener {
   void Heard(const TPlayEngine& engine, const TPlayOutcome& outcome) override;
 };
 // What ties a state to its puzzle set: the board and the picture depend on the data and picture
-// files' bytes alone, so the event file, read afresh by every load, is not part of it.
+// files' bytes alone, so the event file, read afresh by every load, is not part of it. The same
+// digest as a load of those bytes gives.
 std::string PlayedSetDigest(const std::filesystem::path& data_file);
 
 }  // namespace kova

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/board.h"
@@ -22,6 +23,7 @@
 #include "platform/modal.h"
 #include "platform/reporter.h"
 #include "platform/screenfit.h"
+#include "platform/setdigest.h"
 #include "platform/tbitmap.h"
 
 namespace kova {
@@ -53,18 +55,25 @@ struct TStagedPuzzle {
   TEventNames names;
   TPictureBuffers buffers;
   TBitmap stored_bmp;
+  // Of the data and picture files' bytes as read here.
+  std::string digest;
 };
 
 void StagePuzzle(const std::filesystem::path& data_file, TStagedPuzzle& staged) {
   staged.board = Board;
   const TSetFiles files = SetFilesOf(data_file);
-  ReadDataFile(files.data_file, staged.board);
+  TSetDigest digest;
+  const auto seen = [&digest](std::string_view bytes) { digest.Add(bytes); };
+  ReadDataFile(files.data_file, staged.board, seen);
+  digest.EndFile();
   if (FileExists(files.event_file)) ReadEventFile(files.event_file, staged.names);
   const TBoard& board = staged.board;
   staged.buffers.CreateBuffers(board.parts_num, board.parts_step);
   const int side = board.parts_num * board.parts_step;
   staged.stored_bmp.SetSize(side, side);
-  staged.stored_bmp.LoadFromFile(files.picture_file);
+  staged.stored_bmp.LoadFromFile(files.picture_file, seen);
+  digest.EndFile();
+  staged.digest = digest.Result();
   for (std::int16_t k = 1; k <= board.parts_total; ++k) {
     staged.buffers.RebuildCell(staged.stored_bmp, k, board.part_no[k], board.part_dir[k]);
   }
@@ -128,7 +137,8 @@ bool TfrmKOVAM::OpenPuzzle(const std::filesystem::path& data_file,
       KeepBoardInView(frame_before);
       const int side = staged.board.parts_num * staged.board.parts_step;
       DrawPicture(Image1->Canvas(), side, staged.stored_bmp.Image());
-      play = {staged.board, std::move(staged.names), data_file, folder, std::move(kept)};
+      play = {staged.board, std::move(staged.names),  data_file,
+              folder,       std::move(staged.digest), std::move(kept)};
     }
     opened = true;
     Engine().LoadStaged(std::move(play));

@@ -3,11 +3,10 @@
 #pragma once
 
 #include <QWidget>
-#include <filesystem>
+#include <cstdint>
 #include <functional>
 
 #include "play/engine.h"
-#include "play/moves.h"
 #include "play/records.h"
 
 namespace kova {
@@ -15,7 +14,9 @@ namespace kova {
 // Turns the writing on for this run (the game does at start); until then the figures are only
 // counted. A records file that cannot be written is told to the player once from here on.
 void KeepRecords();
-// The records as a listener of play: timed while this window has the keyboard.
+// The records as a listener of play: timed while this window has the keyboard, the clock stopped
+// at a solve until the next move; a hint counts before its move, and the game's one solve is the
+// one the engine says.
 class TRecordKeeper final : public TPlayListener {
  public:
   explicit TRecordKeeper(const QWidget& timed_window);
@@ -28,6 +29,8 @@ class TRecordKeeper final : public TPlayListener {
 TPuzzleRecords CurrentRecords();
 // Told after every change of the figures.
 void OnRecordsChanged(std::function<void()> changed);
+// The clock play is timed by, in milliseconds from any start; an empty one is the system's.
+void SetRecordsClock(std::function<std::int64_t()> now);
 // Returns once the last records handed over are on disk; the program's end calls it too.
 void FlushRecords();
 

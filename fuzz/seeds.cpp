@@ -14,6 +14,7 @@
 #include "core/eventnames.h"
 #include "core/gamestate.h"
 #include "core/puzzlefiles.h"
+#include "play/records.h"
 #include "tests/imaging/bmpfiles.h"
 #include "tools/bmpfile.h"
 #include "tools/filebytes.h"
@@ -179,6 +180,33 @@ TSeeds GameStateSeeds() {
   };
 }
 
+// The first byte picks the fuzz target's mode: 0 a whole file, 1 the lines inside a checksum.
+TSeeds RecordsSeeds() {
+  const TPuzzleRecords played{.solved = 3,
+                              .fewest_moves = 41,
+                              .fewest_hinted = false,
+                              .shortest_ms = 95000,
+                              .shortest_hinted = true,
+                              .game = {.moves = 12, .hints = 2, .played_ms = 34000}};
+  const TPuzzleRecords at_bound{
+      .solved = kMaxFigure,
+      .fewest_moves = kMaxFigure,
+      .fewest_hinted = true,
+      .shortest_ms = kMaxFigure,
+      .shortest_hinted = true,
+      .game = {.moves = kMaxFigure, .hints = kMaxFigure, .played_ms = kMaxFigure}};
+  const std::string text = FormatRecords(played);
+  const std::string header = "kova100 records 1\n";
+  const std::string lines = text.substr(header.size(), text.rfind("check ") - header.size());
+  return {
+      {"played", '\0' + text},
+      {"fresh", '\0' + FormatRecords({})},
+      {"at-bound", '\0' + FormatRecords(at_bound)},
+      {"sealed-played", '\1' + lines},
+      {"sealed-past-bound", '\1' + ReplaceAll(lines, "solved 3", "solved 9223372036854775807")},
+  };
+}
+
 void WriteSeeds(const std::filesystem::path& folder, const TSeeds& seeds) {
   std::filesystem::create_directories(folder);
   for (const auto& [name, bytes] : seeds) WriteFileBytes(folder / name, bytes);
@@ -203,6 +231,7 @@ int main(int argc, char** argv) {
     WriteSeeds(out / "profile_fuzz", ProfileSeeds());
     WriteSeeds(out / "memotext_fuzz", MemoSeeds());
     WriteSeeds(out / "gamestate_fuzz", GameStateSeeds());
+    WriteSeeds(out / "records_fuzz", RecordsSeeds());
   } catch (const std::exception& error) {
     std::cerr << error.what() << "\n";
     return 1;

@@ -3,9 +3,14 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
+#include <thread>
 
 #include "platform/hostfile.h"
 #include "platform/statefile.h"
@@ -17,10 +22,28 @@ namespace {
 constexpr char kRecordsFolder[] = "records";
 constexpr char kRecordsExt[] = ".records";
 constexpr char kAsideMark[] = ".damaged-";
-// A records file is a few lines.
-constexpr std::uint64_t kMaxRecordsBytes = 16 * 1024;
 // Far more damaged copies than a player ever makes.
 constexpr int kMaxAsideNames = 1000;
+constexpr char kLockExt[] = ".lock";
+// A write holds the lock for a few milliseconds; far longer is another program's doing.
+constexpr auto kLockPatience = std::chrono::seconds(5);
+constexpr auto kLockRetry = std::chrono::milliseconds(5);
+
+// Open and regular, or -1; O_NONBLOCK so a pipe put in its place never holds the open.
+int OpenLockFile(const std::filesystem::path& file) {
+  std::error_code ignored;
+  std::filesystem::create_directories(file.parent_path(), ignored);
+  std::filesystem::path name = file;
+  name += kLockExt;
+  const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+  if (fd < 0) return -1;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
 
 }  // namespace
 
@@ -58,6 +81,24 @@ bool WriteRecordsFile(const std::filesystem::path& file, const std::string& byte
   std::error_code ignored;
   std::filesystem::create_directories(file.parent_path(), ignored);
   return ReplaceHostFile(file, bytes);
+}
+
+TRecordsLock::TRecordsLock(const std::filesystem::path& file) {
+  const int fd = OpenLockFile(file);
+  if (fd < 0) return;
+  const auto give_up = std::chrono::steady_clock::now() + kLockPatience;
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > give_up) {
+      ::close(fd);
+      return;
+    }
+    std::this_thread::sleep_for(kLockRetry);
+  }
+  fd_ = fd;
+}
+
+TRecordsLock::~TRecordsLock() {
+  if (fd_ >= 0) ::close(fd_);
 }
 
 }  // namespace kova

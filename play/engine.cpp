@@ -2,6 +2,7 @@
 #include "play/engine.h"
 
 #include <utility>
+#include <variant>
 
 #include "play/boardwords.h"
 #include "play/puzzleload.h"
@@ -16,9 +17,10 @@ TPlayOutcome TPlayEngine::LoadStaged(TStagedPlay staged) {
   names_ = std::move(staged.names);
   PuzzleShown(board_, ui_, history_);
   if (staged.kept) PutStates(board_, *staged.kept);
+  solve_counted_ = false;
   TPlayOutcome outcome;
   outcome.shown = TPuzzleShown{std::move(staged.data_file), std::move(staged.event_folder),
-                               staged.kept.has_value()};
+                               std::move(staged.set_digest), staged.kept.has_value()};
   return Tell(std::move(outcome));
 }
 
@@ -56,7 +58,7 @@ TPlayOutcome TPlayEngine::Step(const TPlayStep& step) {
   TPlayOutcome outcome;
   outcome.handled = step.handled;
   outcome.picked_up = step.picked_up;
-  outcome.hinted = step.hinted;
+  if (step.hinted) outcome.hint = HintOf(board_);
   outcome.request = step.request;
   if (step.move) Apply(*step.move, outcome);
   return Tell(std::move(outcome));
@@ -70,6 +72,9 @@ void TPlayEngine::Apply(const TPlayMove& move, TPlayOutcome& outcome) {
   outcome.changed = std::move(result.changed);
   outcome.solved = result.solved;
   outcome.keep_state = true;
+  if (std::holds_alternative<TPutCells>(move)) solve_counted_ = false;
+  const bool returns = std::holds_alternative<TUndo>(move) || std::holds_alternative<TRedo>(move);
+  if (result.solved && !returns) outcome.game_solved = !std::exchange(solve_counted_, true);
 }
 
 TPlayOutcome TPlayEngine::Tell(TPlayOutcome outcome) const {

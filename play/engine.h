@@ -10,6 +10,7 @@
 #include "core/board.h"
 #include "core/eventnames.h"
 #include "core/movehistory.h"
+#include "play/hints.h"
 #include "play/keytable.h"
 #include "play/moves.h"
 #include "play/playinput.h"
@@ -24,6 +25,9 @@ struct TStagedPlay {
   std::filesystem::path data_file;
   // Where the set's event names are looked up.
   std::filesystem::path event_folder;
+  // Of the data and picture files' bytes as the load read them: it ties the kept game and the
+  // records to the set.
+  std::string set_digest;
   // A continued game: every cell as it was kept, 1 to parts_total in order.
   std::optional<TCellStates> kept;
 };
@@ -32,6 +36,7 @@ struct TStagedPlay {
 struct TPuzzleShown {
   std::filesystem::path data_file;
   std::filesystem::path event_folder;
+  std::string set_digest;
   bool continued = false;
 };
 
@@ -42,12 +47,16 @@ struct TPlayOutcome {
   std::optional<TPuzzleShown> shown;
   // A part was picked up: the floating tile is drawn afresh with the part of drag_from.
   bool picked_up = false;
-  // A hint was given, shown or played; it comes before its move.
-  bool hinted = false;
+  // A hint was given, shown or played: the part out of place it was about, on the board before its
+  // move.
+  std::optional<THint> hint;
   // The move applied, the cells it wrote in their order, and whether it solved the board.
   std::optional<TPlayMove> move;
   TCellList changed;
   bool solved = false;
+  // The solve this game counts: its first made by a move, for an undo or a redo only comes back to
+  // a board it had. A load, a continue or a restart begins a new game.
+  bool game_solved = false;
   // What the move did in words, for assistive technologies.
   std::string sentence;
   // The cells in play changed: the kept game follows.
@@ -104,6 +113,7 @@ class TPlayEngine {
   TMoveHistory& history_;
   TEventNames& names_;
   TPlayUi ui_;
+  bool solve_counted_ = false;
   std::vector<TPlayListener*> listeners_;
 };
 

@@ -30,10 +30,11 @@ class TLogListener final : public TPlayListener {
     std::string line;
     if (outcome.shown) line += outcome.shown->continued ? "continued " : "loaded ";
     if (outcome.picked_up) line += "picked ";
-    if (outcome.hinted) line += "hinted ";
+    if (outcome.hint) line += "hinted ";
     for (const int16_t cell : outcome.changed) line += std::to_string(cell) + " ";
     if (outcome.keep_state) line += "kept ";
     if (outcome.solved) line += "solved ";
+    if (outcome.game_solved) line += "counted ";
     line += outcome.sentence;
     if (!line.empty()) log_.push_back(line);
   }
@@ -58,6 +59,7 @@ class EngineTest : public ::testing::Test {
             .names = {"start.wav", "start.txt", "end.wav", "end.txt"},
             .data_file = "/puzzles/a.kod",
             .event_folder = "/puzzles",
+            .set_digest = "digest",
             .kept = std::nullopt};
   }
 
@@ -116,7 +118,7 @@ TEST_F(EngineTest, WholeGame) {
   engine.KeyDown(Key(LetterKey('H'), kShift));
   const TPlayOutcome solving = engine.KeyDown(Key(LetterKey('H'), kShift));
   EXPECT_EQ(Take(), (TEventLog{"hinted ", "hinted 1 2 kept 1行1列と1行2列を入れ替えました",
-                               "hinted 3 kept solved 2行1列を右に90度回しました。完成",
+                               "hinted 3 kept solved counted 2行1列を右に90度回しました。完成",
                                "play end.wav", "text end.txt | 完成おめでとう！ | OK"}));
   EXPECT_TRUE(solving.solved);
 
@@ -131,6 +133,36 @@ TEST_F(EngineTest, WholeGame) {
   EXPECT_TRUE(Take().empty());
   engine.KeyDown(Key(FunctionKey(5)));
   EXPECT_EQ(Cells(board), "2/1 1/1 3/2 4/1 ");
+}
+
+// A game counts one solve, its first made by a move; a restart or a continue begins a new game.
+TEST_F(EngineTest, OneSolveAGame) {
+  host.files.clear();
+  engine.LoadStaged(Staged());
+  EXPECT_EQ(engine.LoadStaged(Staged()).shown->set_digest, "digest");
+  const auto solved_by = [&](const TKeyPress& key) {
+    const TPlayOutcome outcome = engine.KeyDown(key);
+    return std::string(outcome.solved ? "solved" : "") + (outcome.game_solved ? " counted" : "");
+  };
+  const TKeyPress hint_move = Key(LetterKey('H'), kShift);
+  const TKeyPress undo = Key(LetterKey('Z'), kCtrl);
+  const TKeyPress redo = Key(LetterKey('Y'), kCtrl);
+  solved_by(hint_move);
+  EXPECT_EQ(solved_by(hint_move), "solved counted");
+  solved_by(undo);
+  EXPECT_EQ(solved_by(redo), "solved");
+  // Broken and solved again by moves of the same game.
+  engine.KeyDown(Key(TKey::Right));
+  solved_by(Key(LetterKey('R')));
+  EXPECT_EQ(solved_by(Key(LetterKey('R'), kShift)), "solved");
+  engine.KeyDown(Key(FunctionKey(5)));
+  solved_by(hint_move);
+  EXPECT_EQ(solved_by(hint_move), "solved counted");
+
+  TStagedPlay continued = Staged();
+  continued.kept = TCellStates{{1, 1, 1}, {2, 2, 1}, {3, 3, 2}, {4, 4, 1}};
+  engine.LoadStaged(std::move(continued));
+  EXPECT_EQ(solved_by(hint_move), "solved counted");
 }
 
 // Keys of the windows ask for them; a carry taken away or the focus lost leave the state of play
