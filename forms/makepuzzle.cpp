@@ -21,6 +21,7 @@
 #include "core/errors.h"
 #include "core/messages.h"
 #include "core/puzzleset.h"
+#include "forms/disabledmnemonics.h"
 #include "forms/makechecks.h"
 #include "forms/openplaces.h"
 #include "platform/modal.h"
@@ -64,6 +65,18 @@ QString ChooseFile(QWidget* parent, msg::TTextId title, const QString& start,
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
+QString PictureNotReadText(const EPictureNotRead& failure, const QString& path) {
+  switch (failure.What()) {
+    case EPictureNotRead::Kind::Missing:
+      return Filled(msg::kMakerPictureMissing, {Utf8(path)});
+    case EPictureNotRead::Kind::NotAFile:
+      return Filled(msg::kMakerPictureNotAFile, {Utf8(path)});
+    case EPictureNotRead::Kind::NotDecoded:
+      break;
+  }
+  return Filled(msg::kMakerPictureNotRead, {Utf8(path), Utf8(failure.Reason())});
+}
+
 // A name that is no file name in a folder; with events, also one the event file cannot name the
 // copies by, which carry it.
 bool NameRefused(const QString& name, bool with_events) {
@@ -85,6 +98,7 @@ TfrmMakePuzzle::TfrmMakePuzzle(QWidget* parent, TBoardRoomOf room, const QString
     : QDialog(parent), room_(std::move(room)), seed_(QRandomGenerator::global()->generate()) {
   setWindowTitle(Shown(msg::kMakerTitle));
   CreateControls();
+  new TDisabledMnemonics(*this);
   CentreOverMainWindow(*this);
   if (!picture.isEmpty()) {
     PictureEdit->setText(picture);
@@ -234,9 +248,7 @@ void TfrmMakePuzzle::PictureChanged() {
       if (NameEdit->text().isEmpty()) NameEdit->setText(QFileInfo(path).completeBaseName());
     } catch (const EPictureNotRead& failure) {
       picture_ = QImage();
-      picture_refusal_ = failure.Missing() ? Filled(msg::kMakerPictureMissing, {Utf8(path)})
-                                           : Filled(msg::kMakerPictureNotRead,
-                                                    {Utf8(path), Utf8(failure.Reason())});
+      picture_refusal_ = PictureNotReadText(failure, path);
     }
   }
   Remake();
