@@ -357,6 +357,35 @@ class TMakePuzzleTest : public QObject {
     QCOMPARE(maker->RefusalLabel->text().isEmpty(), fits);
   }
 
+  void fitsASmallScreen_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("800 x 600") << QSize(800, 600);
+    QTest::newRow("640 x 480") << QSize(640, 480);
+  }
+  // The window stands within the screen's area, and each control, reached by its key, is in sight.
+  void fitsASmallScreen() {
+    QFETCH(QSize, screen);
+    const auto maker = Maker(Path("sets"), "cat", [screen] {
+      return TBoardRoom{QSize(2, 44), QRect(QPoint(), screen)};
+    });
+    QVERIFY2(QRect(QPoint(), screen).contains(QRect(QPoint(), maker->frameGeometry().size())),
+             qPrintable(QStringLiteral("%1 x %2")
+                            .arg(maker->frameGeometry().width())
+                            .arg(maker->frameGeometry().height())));
+    QWidget* const controls[] = {
+        maker->PictureEdit,  maker->PartsNumBox,    maker->PartsStepBox, maker->StartTextEdit,
+        maker->EndTextEdit,  maker->StartSoundEdit, maker->EndSoundEdit, maker->ShuffleButton,
+        maker->NameEdit,     maker->FolderEdit,     maker->RefusalLabel, maker->MakeButton,
+        maker->CancelButton, maker->PreviewLabel,
+    };
+    for (QWidget* control : controls) {
+      control->setFocus();
+      // A label takes no focus: the shuffle button beside the preview brings that into sight.
+      if (control == maker->PreviewLabel) maker->ShuffleButton->setFocus();
+      QCOMPARE(control->visibleRegion().boundingRect(), control->rect());
+    }
+  }
+
   // A button's Alt key while it is disabled neither acts nor types its letter into the field.
   void aDisabledButtonsAltKeyDoesNothing() {
     const auto maker = Maker(Path("sets"));
