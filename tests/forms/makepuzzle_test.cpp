@@ -503,6 +503,9 @@ class TMakePuzzleTest : public QObject {
     closer.on_shown = [&](QDialog& dialog) {
       auto* maker = qobject_cast<TfrmMakePuzzle*>(&dialog);
       if (maker == nullptr) return;
+      // Keys move the focus only in the active window; the offscreen platform does not always
+      // make a modal window opened over a window just shown the active one.
+      QApplication::setActiveWindow(maker);
       Type(maker->PictureEdit, Path("photo.png"));
       Type(maker->PartsNumBox, "6");
       Type(maker->PartsStepBox, "20");
