@@ -45,7 +45,8 @@ std::vector<std::string> NamesIn(const fs::path& folder) {
   std::error_code error;
   fs::directory_iterator entries(folder, error);
   if (error) {
-    throw EMakeFileError({msg::kFolderUnreadable, {folder.string(), error.message()}});
+    throw EMakeFileError(
+        {msg::kFolderUnreadable, {PrintableName(folder.string()), error.message()}});
   }
   std::vector<std::string> names;
   for (const fs::directory_entry& entry : entries) {

@@ -90,6 +90,7 @@ TEST_F(MakeCommandTest, ReportsEachErrorWithItsExitCode) {
       {{"--fix-names", ".", "pic.png"}, kExitBadArguments, "no picture"},
       {{"--fix-names", ".", "-o", "p"}, kExitBadArguments, "no -o"},
       {{"--fix-names", "none"}, kExitFileError, "cannot read the folder"},
+      {{"--fix-names", "no\nsuch"}, kExitFileError, "cannot read the folder 'no\\x0Asuch'"},
   };
   for (const auto& c : cases) {
     const std::string trace = c.arguments.join(' ').toStdString();
