@@ -26,6 +26,7 @@
 #include "core/messages.h"
 #include "core/puzzleset.h"
 #include "forms/disabledmnemonics.h"
+#include "forms/helpkey.h"
 #include "forms/makechecks.h"
 #include "forms/openplaces.h"
 #include "platform/helpwindow.h"
@@ -141,6 +142,7 @@ TfrmMakePuzzle::TfrmMakePuzzle(QWidget* parent, TBoardRoomOf room, const QString
   CreateControls();
   new TDisabledMnemonics(*this);
   CentreOverMainWindow(*this);
+  AddHelpKey(*this);
   if (!picture.isEmpty()) {
     PictureEdit->setText(picture);
     PictureChanged();
