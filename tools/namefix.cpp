@@ -45,7 +45,8 @@ std::vector<std::string> NamesIn(const fs::path& folder) {
   std::error_code error;
   fs::directory_iterator entries(folder, error);
   if (error) {
-    throw EMakeFileError({msg::kFolderUnreadable, {folder.string(), error.message()}});
+    throw EMakeFileError(
+        {msg::kFolderUnreadable, {PrintableName(folder.string()), error.message()}});
   }
   std::vector<std::string> names;
   for (const fs::directory_entry& entry : entries) {
@@ -172,18 +173,30 @@ std::vector<TNameFix> FixCp932Names(const fs::path& folder, bool dry_run) {
 }
 
 std::string PrintableName(const std::string& bytes) {
-  if (IsUtf8(bytes)) return bytes;
   static constexpr char kHexDigits[] = "0123456789ABCDEF";
-  constexpr unsigned kFirstNonAscii = 0x80;
+  constexpr unsigned char kFirstPrintable = 0x20;
+  constexpr unsigned char kDelete = 0x7F;
+  constexpr unsigned char kFirstNonAscii = 0x80;
+  // U+0080 to U+009F, the C1 controls, are these two bytes in UTF-8.
+  constexpr unsigned char kC1Lead = 0xC2;
+  constexpr unsigned char kLastC1Trail = 0x9F;
+  const bool utf8 = IsUtf8(bytes);
+  const auto hex = [](unsigned char byte) {
+    return std::string{kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
+  };
   std::string shown;
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < kFirstNonAscii) {
-      shown += c;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    const unsigned char next = i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[i + 1]) : 0;
+    if (byte == '\\') {
+      shown += "\\\\";
+    } else if (byte < kFirstPrintable || byte == kDelete || (!utf8 && byte >= kFirstNonAscii)) {
+      shown += "\\x" + hex(byte);
+    } else if (utf8 && byte == kC1Lead && next <= kLastC1Trail) {
+      shown += "\\u00" + hex(next);
+      ++i;
     } else {
-      shown += "\\x";
-      shown += kHexDigits[byte >> 4];
-      shown += kHexDigits[byte & 0xF];
+      shown += bytes[i];
     }
   }
   return shown;
@@ -193,8 +206,7 @@ namespace {
 
 msg::TMessage NameFixMessage(const TNameFix& fix) {
   const std::string from = PrintableName(fix.from);
-  const std::string& to = fix.to;
-  const std::string target = PrintableName(fix.to);
+  const std::string to = PrintableName(fix.to);
   switch (fix.outcome) {
     case TNameFix::Outcome::Renamed:
       return {msg::kNameRenamed, {from, to}};
@@ -207,11 +219,11 @@ msg::TMessage NameFixMessage(const TNameFix& fix) {
     case TNameFix::Outcome::Undecodable:
       return {msg::kNameUndecodable, {from}};
     case TNameFix::Outcome::Relinked:
-      return {msg::kLinkRelinked, {from, target}};
+      return {msg::kLinkRelinked, {from, to}};
     case TNameFix::Outcome::WouldRelink:
-      return {msg::kLinkWouldRelink, {from, target}};
+      return {msg::kLinkWouldRelink, {from, to}};
     case TNameFix::Outcome::LinkFailed:
-      return {msg::kLinkNotRelinked, {from, target, fix.reason}};
+      return {msg::kLinkNotRelinked, {from, to, fix.reason}};
     case TNameFix::Outcome::LinkLeft:
       return {msg::kLinkLeftDangling, {from, PrintableName(fix.reason)}};
   }
