@@ -25,19 +25,31 @@ std::size_t LineStop(std::string_view bytes) {
   return std::min(line.find(static_cast<char>(kCtrlZ)), line.size());
 }
 
+// A device or a pipe can run a line on for ever, and opening one can act on it: only files are
+// opened, and a folder fails as its read would. The kind is looked at again after the open, in
+// case the name was replaced in between. Without O_NONBLOCK a pipe put there in that moment would
+// hold the open until a writer came.
+int OpenText(const std::filesystem::path& path) {
+  const auto refuse = [&](const struct stat& info) {
+    return FileError(S_ISDIR(info.st_mode) ? EISDIR : ENOENT, path);
+  };
+  struct stat before {};
+  if (::stat(path.c_str(), &before) != 0) throw FileError(errno, path);
+  if (!S_ISREG(before.st_mode)) throw refuse(before);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) throw FileError(errno, path);
+  struct stat opened {};
+  if (::fstat(fd, &opened) == 0 && !S_ISREG(opened.st_mode)) {
+    ::close(fd);
+    throw refuse(opened);
+  }
+  return fd;
+}
+
 }  // namespace
 
-// Without O_NONBLOCK a pipe would hold the open until a writer came; files ignore the flag.
 TextLineReader::TextLineReader(const std::filesystem::path& path)
-    : path_(path), fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
-  if (fd_ < 0) throw FileError(errno, path_);
-  // A device or a pipe can run a line on for ever: only files and folders are read as text.
-  struct stat info {};
-  if (::fstat(fd_, &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
-    ::close(fd_);
-    throw FileError(ENOENT, path_);
-  }
-}
+    : path_(path), fd_(OpenText(path)) {}
 
 TextLineReader::~TextLineReader() { ::close(fd_); }
 
