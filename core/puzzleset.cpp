@@ -1,4 +1,5 @@
-// Both the game's lookup and the maker's check go through the one case-insensitive folder search.
+// Both the game's lookup and the maker's check go through the one case-insensitive folder search,
+// after a write into the folder that died is settled.
 #include "core/puzzleset.h"
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 
 #include "core/filenames.h"
 #include "core/nocase.h"
+#include "core/setwriting.h"
 
 namespace kova {
 
@@ -33,11 +35,13 @@ fs::path SetFilePath(const fs::path& base, std::string_view extension) {
 }
 
 TSetFiles SetFilesOf(const fs::path& data_file) {
+  SettleFolderWrites(data_file.parent_path());
   return {data_file, BesideIgnoringCase(data_file, kEventFileExt),
           BesideIgnoringCase(data_file, kPictureFileExt)};
 }
 
 std::vector<fs::path> SetFilesInAnyCase(const fs::path& base) {
+  SettleFolderWrites(base.parent_path());
   std::vector<fs::path> found;
   for (const std::string_view extension : kSetFileExts) {
     const fs::path name = SetFilePath(base, extension);

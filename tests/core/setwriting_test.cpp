@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -11,6 +13,7 @@
 #include <map>
 #include <string>
 
+#include "core/puzzleset.h"
 #include "tempfolder.h"
 
 namespace kova {
@@ -56,13 +59,56 @@ class TFileSizeLimit {
   void (*old_handler_)(int);
 };
 
+void WriteOldSet(const testing::TempFolder& folder) {
+  folder.Write("cat.kod", "old kod");
+  folder.Write("cat.kog", "old kog");
+  folder.Write("CAT.KOI", "old koi");
+  folder.Write("other.txt", "not the set's");
+}
+
+// A write in a child process that dies just before or just after its n-th rename, as a kill would
+// leave it: nothing of the writer's own runs after that.
+struct TKill {
+  int rename;
+  bool after;
+};
+TKill kill_at;
+int renames_made = 0;
+constexpr int kKilled = 9;
+
+int RenameThenDie(const char* from, const char* to) {
+  const bool here = ++renames_made == kill_at.rename;
+  if (here && !kill_at.after) ::_exit(kKilled);
+  const int result = std::rename(from, to);
+  if (here) ::_exit(kKilled);
+  return result;
+}
+
+// False when the write made fewer renames than the kill waited for.
+bool WriteKilled(TKill kill, const fs::path& folder, const std::vector<TNewFile>& files,
+                 const std::vector<fs::path>& obsolete) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    kill_at = kill;
+    FolderWriteRename = RenameThenDie;
+    try {
+      WriteFilesAllOrNothing(folder, files, obsolete);
+    } catch (...) {
+      ::_exit(1);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  EXPECT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_NE(WEXITSTATUS(status), 1) << "the write failed";
+  return WEXITSTATUS(status) == kKilled;
+}
+
 class SetWritingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_.Write("cat.kod", "old kod");
-    folder_.Write("cat.kog", "old kog");
-    folder_.Write("CAT.KOI", "old koi");
-    folder_.Write("other.txt", "not the set's");
+    WriteOldSet(folder_);
     before_ = Contents(folder_.Path());
   }
 
@@ -82,6 +128,35 @@ TEST_F(SetWritingTest, NewFilesReplaceTheOldAndTheObsoleteGo) {
   EXPECT_EQ(fs::status(folder_.Path() / "cat.kod").permissions() & fs::perms::others_read,
             fs::perms::others_read)
       << "a new file is made as any other, not private as a temporary one";
+}
+
+// Whoever looks at the set next (the game through its set lookup, or the next write) finds the old
+// set or the new one whole, and none of the killed write's temporary files.
+TEST_F(SetWritingTest, AWriteKilledAtAnyRenameIsUndoneOrFinishedByTheNextLook) {
+  const std::vector<TNewFile> files = {kSet[0], kSet[1], {"cat.koi", "new koi"}};
+  const std::map<std::string, std::string> after = {
+      {"cat.kod", "new kod"},
+      {"cat.kog", "new kog"},
+      {"cat.koi", "new koi"},
+      {"other.txt", "not the set's"},
+  };
+  int kills = 0;
+  for (TKill kill{1, false};;
+       kill.after ? (++kill.rename, kill.after = false) : kill.after = true) {
+    const testing::TempFolder folder;
+    WriteOldSet(folder);
+    const std::vector<fs::path> obsolete = {folder.Path() / "CAT.KOI"};
+    if (!WriteKilled(kill, folder.Path(), files, obsolete)) break;
+    ++kills;
+    const std::string at = "killed " + std::string(kill.after ? "after" : "before") + " rename " +
+                           std::to_string(kill.rename);
+    static_cast<void>(SetFilesOf(folder.Path() / "cat.kod"));
+    const std::map<std::string, std::string> found = Contents(folder.Path());
+    EXPECT_TRUE(found == before_ || found == after) << at;
+    WriteFilesAllOrNothing(folder.Path(), files, obsolete);
+    EXPECT_EQ(Contents(folder.Path()), after) << at << ", then written again";
+  }
+  EXPECT_GT(kills, 0);
 }
 
 TEST_F(SetWritingTest, EveryFailureLeavesTheFolderAsItWas) {
