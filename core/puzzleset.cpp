@@ -8,6 +8,7 @@
 #include "core/filenames.h"
 #include "core/nocase.h"
 #include "core/setwriting.h"
+#include "host/names.h"
 
 namespace kova {
 
@@ -17,12 +18,13 @@ namespace {
 
 bool IsSetFileExt(const fs::path& extension) {
   return std::any_of(std::begin(kSetFileExts), std::end(kSetFileExts), [&](std::string_view ext) {
-    return SameNameIgnoringCase(extension.native(), ext);
+    return SameNameIgnoringCase(NameBytes(extension), ext);
   });
 }
 
 fs::path BesideIgnoringCase(const fs::path& data_file, std::string_view extension) {
-  return ExistingIgnoringCase(ChangeFileExt(data_file.native(), extension, NameSyntax::Host));
+  return ExistingIgnoringCase(
+      PathOfBytes(ChangeFileExt(NameBytes(data_file), extension, NameSyntax::Host)));
 }
 
 }  // namespace
@@ -45,7 +47,7 @@ std::vector<fs::path> SetFilesInAnyCase(const fs::path& base) {
   std::vector<fs::path> found;
   for (const std::string_view extension : kSetFileExts) {
     const fs::path name = SetFilePath(base, extension);
-    for (fs::path& entry : EntriesIgnoringCase(name.parent_path(), name.filename().native())) {
+    for (fs::path& entry : EntriesIgnoringCase(name.parent_path(), NameBytes(name.filename()))) {
       found.push_back(std::move(entry));
     }
   }

@@ -55,6 +55,7 @@ void WriteFilesAllOrNothing(const std::filesystem::path& folder, const std::vect
 void SettleFolderWrites(const std::filesystem::path& folder) noexcept;
 
 // The rename a write makes, replaceable so that a write killed between two of them can be shown.
-extern int (*FolderWriteRename)(const char* from, const char* to);
+// Returns an errno value, 0 for success.
+extern int (*FolderWriteRename)(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace kova

@@ -1,13 +1,11 @@
 // The records files, beside the game state under the XDG state folder.
 #include "platform/recordsfile.h"
 
-#include <fcntl.h>
-#include <stdio.h>
-
 #include <cerrno>
 #include <cstdint>
 
-#include "platform/hostfile.h"
+#include "host/folderfiles.h"
+#include "host/hostfile.h"
 #include "platform/statefile.h"
 
 namespace kova {
@@ -41,15 +39,14 @@ TRecordsBytes ReadRecordsFile(const std::filesystem::path& file) {
   return {TRecordsBytes::TKind::Read, std::move(read.bytes)};
 }
 
-// renameat2 with RENAME_NOREPLACE never takes the name of a file that is already there.
+// Never takes the name of a file that is already there.
 std::optional<std::filesystem::path> SetRecordsAside(const std::filesystem::path& file) {
   for (int number = 1; number <= kMaxAsideNames; ++number) {
     std::filesystem::path aside = file;
     aside += kAsideMark + std::to_string(number);
-    if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
-      return aside;
-    }
-    if (errno != EEXIST) return std::nullopt;
+    const int error = RenameWithoutReplacing(file, aside);
+    if (error == 0) return aside;
+    if (error != EEXIST) return std::nullopt;
   }
   return std::nullopt;
 }

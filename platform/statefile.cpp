@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "platform/hostfile.h"
+#include "host/hostfile.h"
 
 namespace kova {
 

@@ -3,9 +3,11 @@
 #include "core/setwriting.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include <string>
 
 #include "core/puzzleset.h"
+#include "host/folderfiles.h"
 #include "tempfolder.h"
 
 namespace kova {
@@ -38,6 +41,7 @@ std::map<std::string, std::string> Contents(const fs::path& folder) {
   return contents;
 }
 
+#ifndef _WIN32
 // Files larger than this cannot be written while it lives: writes past it fail with EFBIG.
 class TFileSizeLimit {
  public:
@@ -58,6 +62,7 @@ class TFileSizeLimit {
   rlimit saved_{};
   void (*old_handler_)(int);
 };
+#endif
 
 void WriteOldSet(const testing::TempFolder& folder) {
   folder.Write("cat.kod", "old kod");
@@ -66,6 +71,7 @@ void WriteOldSet(const testing::TempFolder& folder) {
   folder.Write("other.txt", "not the set's");
 }
 
+#ifndef _WIN32
 // A write in a child process that dies just before or just after its n-th rename, as a kill would
 // leave it: nothing of the writer's own runs after that.
 struct TKill {
@@ -76,10 +82,10 @@ TKill kill_at;
 int renames_made = 0;
 constexpr int kKilled = 9;
 
-int RenameThenDie(const char* from, const char* to) {
+int RenameThenDie(const fs::path& from, const fs::path& to) {
   const bool here = ++renames_made == kill_at.rename;
   if (here && !kill_at.after) ::_exit(kKilled);
-  const int result = std::rename(from, to);
+  const int result = RenameEntry(from, to);
   if (here) ::_exit(kKilled);
   return result;
 }
@@ -104,6 +110,7 @@ bool WriteKilled(TKill kill, const fs::path& folder, const std::vector<TNewFile>
   EXPECT_NE(WEXITSTATUS(status), 1) << "the write failed";
   return WEXITSTATUS(status) == kKilled;
 }
+#endif
 
 class SetWritingTest : public ::testing::Test {
  protected:
@@ -130,6 +137,7 @@ TEST_F(SetWritingTest, NewFilesReplaceTheOldAndTheObsoleteGo) {
       << "a new file is made as any other, not private as a temporary one";
 }
 
+#ifndef _WIN32
 // Whoever looks at the set next (the game through its set lookup, or the next write) finds the old
 // set or the new one whole, and none of the killed write's temporary files.
 TEST_F(SetWritingTest, AWriteKilledAtAnyRenameIsUndoneOrFinishedByTheNextLook) {
@@ -158,7 +166,10 @@ TEST_F(SetWritingTest, AWriteKilledAtAnyRenameIsUndoneOrFinishedByTheNextLook) {
   }
   EXPECT_GT(kills, 0);
 }
+#endif
 
+#ifndef _WIN32
+// Where names ignore case there is no folder "cat.koi" beside the file "CAT.KOI".
 TEST_F(SetWritingTest, EveryFailureLeavesTheFolderAsItWas) {
   // A file of the set where a folder stands cannot be moved into place, after the others were.
   fs::create_directories(folder_.Path() / "cat.koi" / "in");
@@ -175,6 +186,9 @@ TEST_F(SetWritingTest, EveryFailureLeavesTheFolderAsItWas) {
   EXPECT_EQ(Contents(folder_.Path()), before_);
 }
 
+#endif
+
+#ifndef _WIN32
 TEST_F(SetWritingTest, AWriteCutShortLeavesNothingNotEvenTheFolderItMade) {
   const fs::path folder = folder_.Path() / "new" / "sub";
   const std::vector<TNewFile> files = {{"small", "x"}, {"large", std::string(64 * 1024, 'x')}};
@@ -200,6 +214,7 @@ TEST_F(SetWritingTest, AWriteCutShortLeavesNothingNotEvenTheFolderItMade) {
   }
   EXPECT_EQ(Contents(folder_.Path()), before_);
 }
+#endif
 
 TEST_F(SetWritingTest, AFolderThatCannotBeMadeIsNamed) {
   try {

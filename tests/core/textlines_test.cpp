@@ -2,9 +2,11 @@
 #include "core/textlines.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <functional>
@@ -82,6 +84,7 @@ TEST(TextLineReader, FindsLineEndsAcrossReads) {
   }
 }
 
+#ifndef _WIN32
 // Whether anything opened the node since the watch began: the kernel queues the event at the open.
 class TOpenWatch {
  public:
@@ -143,6 +146,7 @@ TEST(TextLineReader, RefusesWhatIsNoFileBeforeOpeningIt) {
     EXPECT_FALSE(watch.Opened()) << c.what << " was opened";
   }
 }
+#endif
 
 }  // namespace
 }  // namespace kova
