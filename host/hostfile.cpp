@@ -3,17 +3,23 @@
 
 namespace kova {
 
-THostFileBytes ReadHostFile(const std::filesystem::path& file, std::uint64_t max_bytes) {
-  THostFileIn in(file, max_bytes);
-  THostFileBytes read{in.Kind(), {}};
-  if (read.kind != THostFileKind::Read) return read;
-  read.bytes.reserve(static_cast<std::size_t>(in.Size()));
+std::optional<std::string> ReadAll(THostFileIn& in) {
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(in.Size()));
   for (;;) {
     const std::optional<std::string_view> chunk = in.Next();
-    if (!chunk) return {THostFileKind::Refused, {}};
-    if (chunk->empty()) return read;
-    read.bytes += *chunk;
+    if (!chunk) return std::nullopt;
+    if (chunk->empty()) return bytes;
+    bytes += *chunk;
   }
+}
+
+THostFileBytes ReadHostFile(const std::filesystem::path& file, std::uint64_t max_bytes) {
+  THostFileIn in(file, max_bytes);
+  if (in.Kind() != THostFileKind::Read) return {in.Kind(), {}};
+  std::optional<std::string> bytes = ReadAll(in);
+  if (!bytes) return {THostFileKind::Refused, {}};
+  return {THostFileKind::Read, std::move(*bytes)};
 }
 
 }  // namespace kova

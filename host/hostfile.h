@@ -61,6 +61,9 @@ struct THostFileBytes {
 };
 THostFileBytes ReadHostFile(const std::filesystem::path& file, std::uint64_t max_bytes);
 
+// The rest of an open file; nothing when a read fails or it ends early.
+std::optional<std::string> ReadAll(THostFileIn& in);
+
 // A C runtime descriptor open for reading on a regular file, under the same checks as
 // THostFileIn; -1 when it is none or cannot be opened.
 int OpenRegularFile(const std::filesystem::path& file);
