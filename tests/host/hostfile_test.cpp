@@ -95,6 +95,9 @@ TEST(ReplaceHostFile, ReplacesOnlyWhatMayBeReplaced) {
   fs::permissions(folder.Path() / "read-only",
                   fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
+#ifndef _WIN32
+  ASSERT_EQ(::mkfifo((folder.Path() / "pipe").c_str(), 0600), 0);
+#endif
   struct Case {
     const char* what;
     fs::path path;
@@ -109,7 +112,8 @@ TEST(ReplaceHostFile, ReplacesOnlyWhatMayBeReplaced) {
 #ifdef _WIN32
       {"the NUL device", folder.Path() / "nul", false},
 #else
-      {"/dev/null", "/dev/null", false},
+      // A pipe of the test's own: a faulty replacer run as root must not take /dev/null.
+      {"a pipe", folder.Path() / "pipe", false},
 #endif
   };
   for (const Case& c : cases) {
@@ -122,8 +126,12 @@ TEST(ReplaceHostFile, ReplacesOnlyWhatMayBeReplaced) {
   // Windows removes no read-only file, the folder's removal neither.
   fs::permissions(folder.Path() / "read-only", fs::perms::owner_write, fs::perm_options::add);
   EXPECT_TRUE(fs::is_directory(folder.Path() / "folder"));
-  EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"folder", "new", "old", "read-only"}))
-      << "a temporary file was left";
+  std::set<std::string> names = {"folder", "new", "old", "read-only"};
+#ifndef _WIN32
+  names.insert("pipe");
+  EXPECT_TRUE(fs::is_fifo(folder.Path() / "pipe"));
+#endif
+  EXPECT_EQ(Names(folder.Path()), names) << "a temporary file was left";
 }
 
 #ifdef _WIN32
