@@ -124,6 +124,28 @@ class SetWritingTest : public ::testing::Test {
   std::map<std::string, std::string> before_;
 };
 
+// The game looking at the set's folder before each move of a write under way, as it may while the
+// maker window writes.
+int RenameAfterALook(const fs::path& from, const fs::path& to) {
+  SettleFolderWrites(from.parent_path());
+  return RenameEntry(from, to);
+}
+
+TEST_F(SetWritingTest, ALookDuringALiveWriteLeavesItAlone) {
+  FolderWriteRename = RenameAfterALook;
+  try {
+    WriteFilesAllOrNothing(folder_.Path(), kSet, {folder_.Path() / "CAT.KOI"});
+  } catch (const EFolderWriteError& failure) {
+    ADD_FAILURE() << failure.what();
+  }
+  FolderWriteRename = RenameEntry;
+  EXPECT_EQ(Contents(folder_.Path()), (std::map<std::string, std::string>{
+                                          {"cat.kod", "new kod"},
+                                          {"cat.kog", "new kog"},
+                                          {"other.txt", "not the set's"},
+                                      }));
+}
+
 TEST_F(SetWritingTest, NewFilesReplaceTheOldAndTheObsoleteGo) {
   WriteFilesAllOrNothing(folder_.Path(), kSet,
                          {folder_.Path() / "CAT.KOI", folder_.Path() / "gone"});
