@@ -2,10 +2,6 @@
 // Then one pass over its links, so that none is left pointing at a name the first pass changed.
 #include "tools/namefix.h"
 
-#include <fcntl.h>
-#include <stdio.h>  // renameat2
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -19,6 +15,7 @@
 #include "core/cp932.h"
 #include "core/messages.h"
 #include "core/utf8.h"
+#include "host/folderfiles.h"
 #include "tools/makeerrors.h"
 
 namespace kova {
@@ -73,13 +70,12 @@ std::vector<TLink> LinksIn(const fs::path& folder, const std::vector<std::string
 }
 
 // Never replaces what appeared at the new name meanwhile; the reason when it fails.
-std::optional<std::string> RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-    return std::nullopt;
-  }
+std::optional<std::string> RenameNewName(const fs::path& from, const fs::path& to) {
+  int error = RenameWithoutReplacing(from, to);
   // A file system that cannot promise this gets the check just made instead.
-  if (errno == EINVAL && std::rename(from.c_str(), to.c_str()) == 0) return std::nullopt;
-  return std::strerror(errno);
+  if (error == EINVAL) error = RenameEntry(from, to);
+  if (error == 0) return std::nullopt;
+  return std::strerror(error);
 }
 
 // The target with its first component renamed, when it is relative and starts with a renamed name.
@@ -101,13 +97,13 @@ std::optional<std::string> Relink(const fs::path& link, const std::string& targe
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     const fs::path temporary =
         link.parent_path() / (kTemporaryLinkPrefix + std::to_string(random()));
-    if (::symlink(target.c_str(), temporary.c_str()) != 0) {
-      if (errno == EEXIST) continue;
-      return std::strerror(errno);
+    if (const int error = MakeLink(target, temporary)) {
+      if (error == EEXIST) continue;
+      return std::strerror(error);
     }
-    if (std::rename(temporary.c_str(), link.c_str()) == 0) return std::nullopt;
-    const int error = errno;
-    ::unlink(temporary.c_str());
+    const int error = RenameEntry(temporary, link);
+    if (error == 0) return std::nullopt;
+    RemoveEntry(temporary);
     return std::strerror(error);
   }
   return std::strerror(EEXIST);
@@ -156,8 +152,7 @@ std::vector<TNameFix> FixCp932Names(const fs::path& folder, bool dry_run) {
     if (taken.contains(*utf8) || Exists(folder / *utf8)) {
       fix.outcome = TNameFix::Outcome::Refused;
     } else if (!dry_run) {
-      const std::optional<std::string> failure =
-          RenameWithoutReplacing(folder / name, folder / *utf8);
+      const std::optional<std::string> failure = RenameNewName(folder / name, folder / *utf8);
       fix.outcome = failure ? TNameFix::Outcome::Failed : TNameFix::Outcome::Renamed;
       fix.reason = failure.value_or("");
     }
