@@ -133,7 +133,7 @@ class TfrmKOVAM : public QMainWindow, private TPlayListener {
   // Shows what an input did, first of all the engine's listeners: a puzzle put in play shows, a
   // part picked up is drawn on the floating tile, the controls over the board follow the state of
   // play, and what the input asks of the windows is done: the sound switched (the events runner,
-  // hearing later, follows it), the records window shown or hidden.
+  // hearing later, follows it), the records window shown or hidden, the help opened.
   void Heard(const TPlayEngine& engine, const TPlayOutcome& outcome) override;
   // The marker, the floating tile, the cursor frame and the peek as the state of play says.
   void ShowPlay();
