@@ -2,7 +2,6 @@
 // key, with 10 and 10,000 sets; 10,000 sets with warm thumbnails listed, and the memory they take;
 // one thumbnail made against loading the picture and scaling it once.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -167,12 +166,18 @@ BENCHMARK(BM_ShelfShown)
     ->ReportAggregatesOnly(true)
     ->ComputeStatistics("min", Fastest);
 
+// VmRSS of /proc/self/status, in kibibytes there.
 double ResidentMiB() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0;
-  long resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word) {
+    if (word == "VmRSS:") {
+      double kib = 0;
+      status >> kib;
+      return kib / 1024;
+    }
+  }
+  return 0;
 }
 
 // Every row in, and the looks of those on the screen read.

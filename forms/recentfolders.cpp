@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "forms/soundswitch.h"
-#include "platform/hostfile.h"
+#include "host/hostfile.h"
 #include "platform/profile.h"
 
 namespace kova {

@@ -61,9 +61,10 @@ enum class TKeyAction {
   Hint,
   HintMove,
   // Asked of the windows: the sound switched off or on, the records window opened or closed, the
-  // shelf of puzzles shown.
+  // help shown, the shelf of puzzles shown.
   SwitchSound,
   Records,
+  Help,
   Shelf
 };
 

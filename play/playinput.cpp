@@ -122,6 +122,7 @@ void IdleKey(TBoard& board, TPlayUi& ui, TKeyAction action, TPlayStep& step) {
       break;
     case TKeyAction::SwitchSound:
     case TKeyAction::Records:
+    case TKeyAction::Help:
     case TKeyAction::Shelf:
     case TKeyAction::Cancel:
       break;
@@ -132,6 +133,7 @@ void IdleKey(TBoard& board, TPlayUi& ui, TKeyAction action, TPlayStep& step) {
 std::optional<TPlayRequest> RequestOf(TKeyAction action) {
   if (action == TKeyAction::SwitchSound) return TPlayRequest::SwitchSound;
   if (action == TKeyAction::Records) return TPlayRequest::Records;
+  if (action == TKeyAction::Help) return TPlayRequest::Help;
   if (action == TKeyAction::Shelf) return TPlayRequest::Shelf;
   return std::nullopt;
 }
