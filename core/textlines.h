@@ -1,12 +1,13 @@
 // Reads the data and event files line by line under the old text-file rules, in bounded memory.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "host/hostfile.h"
 
 namespace kova {
 
@@ -17,7 +18,8 @@ inline constexpr std::size_t kMaxLineBytes = 255;
 using TBytesSeen = std::function<void(std::string_view)>;
 
 // A line ends at CR LF or at a lone CR (a lone LF is an ordinary byte); byte 0x1A ends the text.
-// Past the end every line is empty. Open and read failures raise EInOutError.
+// Past the end every line is empty. A pipe, a device or a folder is refused before it is opened.
+// Open and read failures raise EInOutError.
 class TextLineReader {
  public:
   explicit TextLineReader(const std::filesystem::path& path, TBytesSeen seen = {});
@@ -31,7 +33,6 @@ class TextLineReader {
 
  private:
   static constexpr int kEndOfText = -1;
-  static constexpr std::size_t kBufferBytes = 16 * 1024;
 
   int PeekByte();
   int NextByte();
@@ -39,10 +40,9 @@ class TextLineReader {
 
   std::filesystem::path path_;
   TBytesSeen seen_;
-  int fd_;
-  std::array<char, kBufferBytes> buffer_;
+  THostFileIn in_;
+  std::string_view buffer_;
   std::size_t pos_ = 0;
-  std::size_t end_ = 0;
   bool at_eof_ = false;
 };
 

@@ -143,6 +143,24 @@ TSeeds MemoSeeds() {
   };
 }
 
+// The maker's texts are UTF-8: Japanese lines under every kind of line end, a line as long as the
+// dialog keeps, lines ended by CR alone up to the dialog's limit without a line feed, and a Ctrl-Z.
+TSeeds MakeTextSeeds() {
+  const std::string cr_line = std::string(250, 'x') + "\r";
+  std::string cr_lines;
+  for (int i = 0; i < 16; ++i) cr_lines += cr_line;
+  std::string long_line = "a";
+  for (int i = 0; i < 127; ++i) long_line += "\xE3\x81\x82";  // あ, two bytes in CP932
+  return {
+      {"japanese.txt",
+       "\xEF\xBB\xBF\xE3\x81\x95\xE3\x81\x82\r\n\xEF\xBD\xB6\xEF\xBE\x9D\n"
+       "\xE5\xAE\x8C\xE6\x88\x90\r\r\n"},
+      {"longest-line.txt", long_line + "\r\n"},
+      {"cr-lines.txt", cr_lines + std::string(79, 'y')},
+      {"ctrl-z.txt", "end\x1A"},
+  };
+}
+
 // A state as play writes it, the board of a made puzzle with a few moves on it.
 TGameState StateOf(const TBoard& board, std::string data_file) {
   TGameState state{.data_file = std::move(data_file),
@@ -232,6 +250,7 @@ int main(int argc, char** argv) {
     WriteSeeds(out / "memotext_fuzz", MemoSeeds());
     WriteSeeds(out / "gamestate_fuzz", GameStateSeeds());
     WriteSeeds(out / "records_fuzz", RecordsSeeds());
+    WriteSeeds(out / "maketext_fuzz", MakeTextSeeds());
   } catch (const std::exception& error) {
     std::cerr << error.what() << "\n";
     return 1;

@@ -1,18 +1,13 @@
 // The records files, beside the game state under the XDG state folder.
 #include "platform/recordsfile.h"
 
-#include <fcntl.h>
-#include <stdio.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <thread>
 
-#include "platform/hostfile.h"
+#include "host/folderfiles.h"
+#include "host/hostfile.h"
 #include "platform/statefile.h"
 
 namespace kova {
@@ -28,22 +23,6 @@ constexpr char kLockExt[] = ".lock";
 // A write holds the lock for a few milliseconds; far longer is another program's doing.
 constexpr auto kLockPatience = std::chrono::seconds(5);
 constexpr auto kLockRetry = std::chrono::milliseconds(5);
-
-// Open and regular, or -1; O_NONBLOCK so a pipe put in its place never holds the open.
-int OpenLockFile(const std::filesystem::path& file) {
-  std::error_code ignored;
-  std::filesystem::create_directories(file.parent_path(), ignored);
-  std::filesystem::path name = file;
-  name += kLockExt;
-  const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
-  if (fd < 0) return -1;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
 
 }  // namespace
 
@@ -64,15 +43,14 @@ TRecordsBytes ReadRecordsFile(const std::filesystem::path& file) {
   return {TRecordsBytes::TKind::Read, std::move(read.bytes)};
 }
 
-// renameat2 with RENAME_NOREPLACE never takes the name of a file that is already there.
+// Never takes the name of a file that is already there.
 std::optional<std::filesystem::path> SetRecordsAside(const std::filesystem::path& file) {
   for (int number = 1; number <= kMaxAsideNames; ++number) {
     std::filesystem::path aside = file;
     aside += kAsideMark + std::to_string(number);
-    if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
-      return aside;
-    }
-    if (errno != EEXIST) return std::nullopt;
+    const int error = RenameWithoutReplacing(file, aside);
+    if (error == 0) return aside;
+    if (error != EEXIST) return std::nullopt;
   }
   return std::nullopt;
 }
@@ -83,22 +61,26 @@ bool WriteRecordsFile(const std::filesystem::path& file, const std::string& byte
   return ReplaceHostFile(file, bytes);
 }
 
+// The lock file is taken when it is there and made when it is not; a live holder is waited for.
 TRecordsLock::TRecordsLock(const std::filesystem::path& file) {
-  const int fd = OpenLockFile(file);
-  if (fd < 0) return;
+  std::error_code ignored;
+  std::filesystem::create_directories(file.parent_path(), ignored);
+  std::filesystem::path name = file;
+  name += kLockExt;
   const auto give_up = std::chrono::steady_clock::now() + kLockPatience;
-  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > give_up) {
-      ::close(fd);
+  for (;;) {
+    if (std::optional<THeldFile> taken = THeldFile::TakeLeft(name)) {
+      held_ = std::move(taken);
       return;
     }
+    auto [made, error] = THeldFile::MakeNew(name);
+    if (error == 0) {
+      held_ = std::move(made);
+      return;
+    }
+    if ((error != EEXIST && error != EAGAIN) || std::chrono::steady_clock::now() > give_up) return;
     std::this_thread::sleep_for(kLockRetry);
   }
-  fd_ = fd;
-}
-
-TRecordsLock::~TRecordsLock() {
-  if (fd_ >= 0) ::close(fd_);
 }
 
 }  // namespace kova

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "host/folderfiles.h"
+
 namespace kova {
 
 // $XDG_STATE_HOME/kova100/records/<digest>.records: one file per set, named by its contents.
@@ -31,14 +33,13 @@ bool WriteRecordsFile(const std::filesystem::path& file, const std::string& byte
 class TRecordsLock {
  public:
   explicit TRecordsLock(const std::filesystem::path& file);
-  ~TRecordsLock();
   TRecordsLock(const TRecordsLock&) = delete;
   TRecordsLock& operator=(const TRecordsLock&) = delete;
 
-  bool Held() const { return fd_ >= 0; }
+  bool Held() const { return held_.has_value(); }
 
  private:
-  int fd_ = -1;
+  std::optional<THeldFile> held_;
 };
 
 }  // namespace kova

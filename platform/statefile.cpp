@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "platform/hostfile.h"
+#include "host/hostfile.h"
 #include "platform/setdigest.h"
 
 namespace kova {

@@ -1,5 +1,5 @@
 // The words of the accessible board, from the catalogue of the game's texts.
-#include "forms/boardwords.h"
+#include "play/boardwords.h"
 
 #include <array>
 #include <string>
@@ -69,19 +69,18 @@ struct TSentence {
 
 }  // namespace
 
-QString BoardName(const TBoard& board) {
-  return QString::fromStdString(Said(msg::kBoardTableName, {std::to_string(board.parts_num)}));
+std::string BoardName(const TBoard& board) {
+  return Said(msg::kBoardTableName, {std::to_string(board.parts_num)});
 }
 
-QString CellName(const TBoard& board, std::int16_t cell) {
+std::string CellName(const TBoard& board, std::int16_t cell) {
   const msg::TTextId home = board.part_no[cell] == cell ? msg::kCellHome : msg::kCellAway;
-  return QString::fromStdString(
-      Said(msg::kCellName, {Place(board, cell), Said(home), TurnWord(board.part_dir[cell])}));
+  return Said(msg::kCellName, {Place(board, cell), Said(home), TurnWord(board.part_dir[cell])});
 }
 
-QString MoveSentence(const TBoard& board, const TPlayMove& move, const TMoveResult& result) {
+std::string MoveSentence(const TBoard& board, const TPlayMove& move, const TMoveResult& result) {
   const std::string said = std::visit(TSentence{board, result}, move);
-  return QString::fromStdString(result.solved ? Said(msg::kSolvedSaid, {said}) : said);
+  return result.solved ? Said(msg::kSolvedSaid, {said}) : said;
 }
 
 }  // namespace kova

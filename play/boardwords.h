@@ -1,8 +1,8 @@
 // What the accessible board says in words: its name, each cell's name, and what a move did.
 #pragma once
 
-#include <QString>
 #include <cstdint>
+#include <string>
 
 #include "core/board.h"
 #include "play/moves.h"
@@ -10,10 +10,10 @@
 namespace kova {
 
 // "パズル盤 4×4".
-QString BoardName(const TBoard& board);
+std::string BoardName(const TBoard& board);
 // Where the cell lies, whether its part is home, and the part's turn: "2行1列、正しい位置、上向き".
-QString CellName(const TBoard& board, std::int16_t cell);
+std::string CellName(const TBoard& board, std::int16_t cell);
 // A short sentence of what an applied move did, on the board it left; a solve ends it with "完成".
-QString MoveSentence(const TBoard& board, const TPlayMove& move, const TMoveResult& result);
+std::string MoveSentence(const TBoard& board, const TPlayMove& move, const TMoveResult& result);
 
 }  // namespace kova
