@@ -98,6 +98,17 @@ __attribute__((target("sha,sse4.1,ssse3"))) void CompressBlocks(std::uint32_t* s
   _mm_storeu_si128(reinterpret_cast<__m128i*>(state + 4), _mm_alignr_epi8(dchg, feba, 8));
 }
 
+// SSE instructions after AVX code that left the registers' upper halves in use run far slower: a
+// freshly read picture's digest took 2.8 ms here in place of 1.6 ms.
+__attribute__((target("avx"))) void ClearUpperHalves() { _mm256_zeroupper(); }
+
+void Compress(std::uint32_t* state, const unsigned char* blocks, std::size_t count) {
+  static const bool has_avx = __builtin_cpu_supports("avx") != 0;
+  if (count == 0) return;
+  if (has_avx) ClearUpperHalves();
+  CompressBlocks(state, blocks, count);
+}
+
 #endif
 
 }  // namespace
@@ -150,11 +161,11 @@ void TSha256::AddToBlocks(std::string_view bytes) {
     next += taken;
     left -= taken;
     if (pending_size_ < kSha256Block) return;
-    CompressBlocks(state_.data(), pending_.data(), 1);
+    Compress(state_.data(), pending_.data(), 1);
     pending_size_ = 0;
   }
   const std::size_t whole = left / kSha256Block;
-  CompressBlocks(state_.data(), next, whole);
+  Compress(state_.data(), next, whole);
   next += whole * kSha256Block;
   left -= whole * kSha256Block;
   std::memcpy(pending_.data(), next, left);
@@ -172,7 +183,7 @@ QByteArray TSha256::BlocksResult() const {
     tail[blocks * kSha256Block - 1 - i] = static_cast<unsigned char>(bits >> (8 * i));
   }
   std::array<std::uint32_t, 8> state = state_;
-  CompressBlocks(state.data(), tail.data(), blocks);
+  Compress(state.data(), tail.data(), blocks);
   QByteArray digest(static_cast<qsizetype>(state.size() * 4), Qt::Uninitialized);
   for (std::size_t i = 0; i < state.size(); ++i) {
     for (std::size_t j = 0; j < 4; ++j) {
