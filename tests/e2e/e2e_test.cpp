@@ -215,10 +215,12 @@ void EndToEndTest::playsAPuzzleFromMenuToSolution() {
   }
   ExpectBoard("the parts did not all come home");
   if (QTest::currentTestFailed()) return;
+  // Each turn on the screen before the next click, so that a lost click shows where it was lost.
   for (int cell = 1; cell <= expected_.parts_total; ++cell) {
     while (expected_.part_dir[cell] != 1) {
       Turn(cell);
-      QTest::qWait(50);
+      if (!expected_.IsSolved()) ExpectBoard("a right click did not turn the part a quarter");
+      if (QTest::currentTestFailed()) return;
     }
   }
   QVERIFY(expected_.IsSolved());

@@ -204,30 +204,32 @@ void WindowsEndToEndTest::scaleFactorTwoActsOnTheCellUnderEachPixel() {
   const QPoint cell1_last_column = board + QPoint(2 * 48 - 1, 10);
   const QPoint cell6_last_row = board + QPoint(2 * 48 + 10, 2 * 2 * 48 - 1);
   TBoard expected = mid_.board;
-  for (const QPoint at : {cell1_last_column, cell6_last_row}) {
+  for (const auto& [at, cell] : {std::pair{cell1_last_column, 1}, std::pair{cell6_last_row, 6}}) {
     Run({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "3"});
-    QTest::qWait(100);
+    expected.TurnCell(static_cast<std::int16_t>(cell));
+    QVERIFY2(WaitForPicture(Scaled(RenderScrambled(mid_.solved, expected), 2)),
+             "a right click on a cell's last physical pixel turned another cell");
   }
-  expected.TurnCell(1);
-  expected.TurnCell(6);
-  QVERIFY2(WaitForPicture(Scaled(RenderScrambled(mid_.solved, expected), 2)),
-           "a right click on a cell's last physical pixel turned another cell");
 }
 
 void WindowsEndToEndTest::messageDialogOpensOnTheScreen() {
   StartGame({DataFile("text")}, "[Setting]\nLocx=1100\nLocy=20\n");
   const QString dialog = desktop_->WaitForWindow(kStartTitle);
   QVERIFY2(!dialog.isEmpty(), "the start text did not show");
-  QTest::qWait(500);
-  const QRect inside = desktop_->WindowGeometry(dialog);
-  QVERIFY2(QRect(QPoint(0, 0), kScreen).contains(inside),
-           qPrintable(QStringLiteral("the dialog stands at %1,%2 %3x%4")
-                          .arg(inside.x())
-                          .arg(inside.y())
-                          .arg(inside.width())
-                          .arg(inside.height())));
-  // Right of the main window as far as the screen lets it: flush with the right edge.
-  QVERIFY(inside.right() >= kScreen.width() - 20);
+  // Right of the main window as far as the screen lets it: flush with the right edge, once the
+  // window manager has placed it and the game has moved it.
+  QRect inside;
+  const auto placed = [&] {
+    inside = desktop_->WindowGeometry(dialog);
+    return QRect(QPoint(0, 0), kScreen).contains(inside) && inside.right() >= kScreen.width() - 20;
+  };
+  QTRY_VERIFY2_WITH_TIMEOUT(placed(),
+                            qPrintable(QStringLiteral("the dialog stands at %1,%2 %3x%4")
+                                           .arg(inside.x())
+                                           .arg(inside.y())
+                                           .arg(inside.width())
+                                           .arg(inside.height())),
+                            kSettleMs);
 }
 
 void WindowsEndToEndTest::loadMovesTheWindowToShowTheWholeBoard() {
@@ -288,13 +290,15 @@ void WindowsEndToEndTest::helpStaysUsableWhileTheAboutBoxIsOpen() {
 void WindowsEndToEndTest::errorBoxAndOpenDialogOpenCentredOverTheGame() {
   StartGame({work_.filePath(QStringLiteral("missing.kod"))}, "[Setting]\nLocx=400\nLocy=300\n");
   constexpr int kFrameDifference = 3;
-  // Empty when centred, else how far off.
+  // Empty once centred, which the window manager's placing and the game's move may take a while
+  // to reach; else how far off it still was at the end.
   const auto off_centre = [&](const QString& dialog) {
-    QTest::qWait(500);
-    const QPoint off =
-        desktop_->WindowGeometry(dialog).center() - desktop_->WindowGeometry(window_).center();
-    if (std::abs(off.x()) <= kFrameDifference && std::abs(off.y()) <= kFrameDifference)
-      return QString();
+    QPoint off;
+    const auto centred = [&] {
+      off = desktop_->WindowGeometry(dialog).center() - desktop_->WindowGeometry(window_).center();
+      return std::abs(off.x()) <= kFrameDifference && std::abs(off.y()) <= kFrameDifference;
+    };
+    if (QTest::qWaitFor(centred, kSettleMs)) return QString();
     return QStringLiteral("%1 px right, %2 px down of the game's centre").arg(off.x()).arg(off.y());
   };
   // The box carries the game's title too.
