@@ -44,6 +44,9 @@ enum class TTextId {
   // What every report ends with.
   kSentenceEnd,
 
+  // Told once per run when the sound switch cannot be written to the game's own settings file.
+  kSoundSwitchNotKept,
+
   // Continuing the last game: no state kept, a damaged state, its puzzle set gone or changed.
   kNoLastGame,
   kLastGameDamaged,
@@ -127,12 +130,14 @@ enum class TTextId {
   kCellCount,
   kCellsAnd,
 
-  // The game's command line: what --help says of it, its puzzle argument, --sample and --continue.
+  // The game's command line: what --help says of it, its puzzle argument, --sample and --continue,
+  // and what --help-all says of the window system's options.
   kGameDescription,
   kPuzzleArgumentHelp,
   kPuzzleArgumentSyntax,
   kSampleOptionHelp,
   kContinueOptionHelp,
+  kWindowSystemOptionHelp,
 
   // kova100-make: a failure as it ends the command (the program, the message), and the hint after
   // one in the arguments (the program).

@@ -42,6 +42,9 @@ std::string_view Text(TTextId id) {
     case kSentenceEnd:
       return "。";
 
+    case kSoundSwitchNotKept:
+      return "設定を保存できないため、音の切り替えは次に遊ぶときには残りません";
+
     case kNoLastGame:
       return "続きから遊べるゲームの記録がありません";
     case kLastGameDamaged:
@@ -182,6 +185,8 @@ std::string_view Text(TTextId id) {
       return "open the bundled sample puzzle";
     case kContinueOptionHelp:
       return "continue the last game where it ended";
+    case kWindowSystemOptionHelp:
+      return "Qt's own option, for its window system";
 
     case kMakeFailure:
       return "%s: %s";

@@ -21,6 +21,7 @@
 #include "core/errors.h"
 #include "core/messages.h"
 #include "core/puzzleset.h"
+#include "forms/helpkey.h"
 #include "forms/makechecks.h"
 #include "forms/openplaces.h"
 #include "platform/modal.h"
@@ -86,6 +87,7 @@ TfrmMakePuzzle::TfrmMakePuzzle(QWidget* parent, TBoardRoomOf room, const QString
   setWindowTitle(Shown(msg::kMakerTitle));
   CreateControls();
   CentreOverMainWindow(*this);
+  AddHelpKey(*this);
   if (!picture.isEmpty()) {
     PictureEdit->setText(picture);
     PictureChanged();

@@ -20,8 +20,6 @@ namespace {
 constexpr char kAppFolder[] = "kova100";
 constexpr char kDefaultConfigFolder[] = ".config";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// Far past any settings file: the four keys of the game take a few hundred bytes.
-constexpr std::uint64_t kMaxIniBytes = std::uint64_t{1} << 20;
 
 std::filesystem::path HomeFolder() {
   if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
@@ -109,7 +107,7 @@ TIniText ParseIni(std::string_view bytes) {
 
 // A missing file reads as empty; one that is there but cannot be read gives nothing.
 std::optional<std::string> ReadBytes(const std::filesystem::path& file) {
-  THostFileBytes read = ReadHostFile(file, kMaxIniBytes);
+  THostFileBytes read = ReadHostFile(file, kMaxProfileBytes);
   if (read.kind == THostFileKind::Refused) return std::nullopt;
   return std::move(read.bytes);
 }
