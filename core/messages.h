@@ -167,9 +167,12 @@ enum class TTextId {
   kMakeCannotReadFile,
   kMakeCannotWriteFile,
 
-  // The event files: a text's line (its number, the file), a name, a sound.
+  // The event files: a text's line (its number, the file, a limit), a name, a sound.
   kMakeTextLineNotCp932,
   kMakeTextLineTooLong,
+  kMakeTextEndsEarly,
+  kMakeTextNoLineFeed,
+  kMakeTextTooManyLines,
   kMakeEventNameRefused,
   kMakeEventNameTooLong,
   kMakeTextIsItsCopy,
@@ -252,11 +255,14 @@ enum class TTextId {
   // (the moment, its path, the decoder's reason), the set's name.
   kMakerNoPicture,
   kMakerPictureMissing,
+  kMakerPictureNotAFile,
   kMakerPictureNotRead,
   kMakerBoardSize,
   kMakerBoardTooLarge,
   kMakerCharNotCp932,
   kMakerLineTooLong,
+  kMakerTextEndsEarly,
+  kMakerTextTooLong,
   kMakerSoundMissing,
   kMakerSoundNotPlayable,
   kMakerMomentStart,

@@ -8,7 +8,7 @@
 #include <array>
 
 #include "core/board.h"
-#include "forms/boardwords.h"
+#include "play/boardwords.h"
 
 namespace kova {
 
@@ -29,7 +29,7 @@ class TBoardCell : public QAccessibleInterface, public QAccessibleTableCellInter
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? CellName(Board, cell_) : QString();
+    return t == QAccessible::Name ? QString::fromStdString(CellName(Board, cell_)) : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override;
@@ -77,7 +77,7 @@ class TBoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
   QWidget& BoardImage() const { return *widget(); }
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return BoardName(Board);
+    if (t == QAccessible::Name) return QString::fromStdString(BoardName(Board));
     if (t == QAccessible::Description) return Description();
     return QAccessibleWidget::text(t);
   }
@@ -236,9 +236,11 @@ void TBoardNotes::Loaded() {
   Tell(QAccessible::DescriptionChanged);
 }
 
-void TBoardNotes::Moved(const TPlayMove& move, const TMoveResult& result) {
-  description_ = MoveSentence(Board, move, result);
-  for (const std::int16_t cell : result.changed) Tell(QAccessible::NameChanged, cell);
+void TBoardNotes::Heard(const TPlayEngine&, const TPlayOutcome& outcome) {
+  if (outcome.shown) Loaded();
+  if (!outcome.move) return;
+  description_ = QString::fromStdString(outcome.sentence);
+  for (const std::int16_t cell : outcome.changed) Tell(QAccessible::NameChanged, cell);
   Tell(QAccessible::DescriptionChanged);
 }
 

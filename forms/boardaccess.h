@@ -9,13 +9,13 @@
 #include <cstdint>
 #include <optional>
 
-#include "play/moves.h"
+#include "play/engine.h"
 
 namespace kova {
 
 // What the board has said, kept beside the board image whose accessible table reads it: the
 // table itself is made only when something asks for it, and may be made after a move.
-class TBoardNotes : public QObject {
+class TBoardNotes : public QObject, public TPlayListener {
   Q_OBJECT
  public:
   // A child of the board image, which it makes a table of the game's board.
@@ -25,14 +25,14 @@ class TBoardNotes : public QObject {
   // The cell under the keyboard cursor while the cursor shows.
   std::optional<std::int16_t> Cursor() const { return cursor_; }
 
-  // A puzzle is shown afresh: every cell and the table's size are new, nothing has been said.
-  void Loaded();
-  // An applied move: its cells are renamed and the description says what it did.
-  void Moved(const TPlayMove& move, const TMoveResult& result);
+  // A puzzle shown afresh: every cell and the table's size are new, nothing has been said. An
+  // applied move: its cells are renamed and the description says what it did.
+  void Heard(const TPlayEngine& engine, const TPlayOutcome& outcome) override;
   // The keyboard cursor shows on this cell, or does not show; each new cell takes the focus.
   void CursorAt(std::optional<std::int16_t> cell);
 
  private:
+  void Loaded();
   void Tell(QAccessible::Event type, std::optional<std::int16_t> cell = std::nullopt);
 
   QWidget& board_;

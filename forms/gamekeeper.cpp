@@ -19,46 +19,32 @@ namespace kova {
 
 namespace {
 
-// Touched only by the writer's jobs, one after another.
-struct TDigestCache {
-  std::uint64_t load = 0;
-  std::string digest;
-};
-
 struct TKeeper {
   bool keeping = false;
   TToldOnce not_kept{msg::kGameNotKept};
-  // Counts the loads, so a set loaded again is digested again: its bytes may have changed.
-  std::uint64_t load = 0;
+  std::string loaded_digest;
   std::filesystem::path data_file;
   std::filesystem::path state_file;
-  std::shared_ptr<TDigestCache> digests = std::make_shared<TDigestCache>();
   std::unique_ptr<TLatestJob> writer;
 };
 
 TKeeper keeper;
 
-TGameState CurrentState() {
+TGameState CurrentState(const TBoard& board) {
   TGameState state;
   state.data_file = keeper.data_file.string();
-  state.parts_num = Board.parts_num;
-  state.parts_step = Board.parts_step;
-  state.cells.reserve(static_cast<std::size_t>(Board.parts_total));
-  for (std::int16_t k = 1; k <= Board.parts_total; ++k) {
-    state.cells.push_back({Board.part_no[k], Board.part_dir[k]});
+  state.files_digest = keeper.loaded_digest;
+  state.parts_num = board.parts_num;
+  state.parts_step = board.parts_step;
+  state.cells.reserve(static_cast<std::size_t>(board.parts_total));
+  for (std::int16_t k = 1; k <= board.parts_total; ++k) {
+    state.cells.push_back({board.part_no[k], board.part_dir[k]});
   }
   return state;
 }
 
-// The digest reads the set once per load, on the writer's thread, off the load's path. A state
-// that cannot be written leaves the last one in place.
-void WriteState(TGameState& state, std::uint64_t load, const std::filesystem::path& state_file,
-                TDigestCache& cache) {
-  if (cache.load != load) {
-    cache.digest = PlayedSetDigest(state.data_file);
-    cache.load = load;
-  }
-  state.files_digest = cache.digest;
+// A state that cannot be written leaves the last one in place.
+void WriteState(const TGameState& state, const std::filesystem::path& state_file) {
   if (!WriteStateFile(state_file, FormatGameState(state))) keeper.not_kept.TellLater();
 }
 
@@ -77,21 +63,29 @@ void KeepGameState() {
   QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, FlushGameState);
 }
 
-void GameStateLoaded(const std::filesystem::path& data_file) {
+void GameStateLoaded(const std::filesystem::path& data_file, const TBoard& board) {
   if (!keeper.keeping) return;
-  ++keeper.load;
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(data_file, error);
   keeper.data_file = error ? data_file : absolute;
   keeper.state_file = GameStateFile();
-  GameStateChanged();
+  GameStateChanged(board);
 }
 
-void GameStateChanged() {
-  if (!keeper.keeping || keeper.load == 0) return;
-  keeper.writer->Post(
-      [state = CurrentState(), load = keeper.load, state_file = keeper.state_file,
-       digests = keeper.digests]() mutable { WriteState(state, load, state_file, *digests); });
+void GameStateChanged(const TBoard& board) {
+  if (!keeper.keeping || keeper.data_file.empty()) return;
+  keeper.writer->Post([state = CurrentState(board), state_file = keeper.state_file] {
+    WriteState(state, state_file);
+  });
+}
+
+void TGameKeeper::Heard(const TPlayEngine& engine, const TPlayOutcome& outcome) {
+  if (outcome.shown) {
+    // The digest of the set's bytes as the load read them ties the state to the set.
+    keeper.loaded_digest = outcome.shown->set_digest;
+    GameStateLoaded(outcome.shown->data_file, engine.Board());
+  }
+  if (outcome.keep_state) GameStateChanged(engine.Board());
 }
 
 void FlushGameState() {

@@ -10,8 +10,8 @@
 #include <mutex>
 #include <string>
 
+#include "host/hostfile.h"
 #include "platform/elfwhole.h"
-#include "platform/hostfile.h"
 
 namespace kova {
 
