@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QTemporaryFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QUrl>
 #include <system_error>
 
@@ -67,8 +67,8 @@ void Store(const QImage& thumbnail, const fs::path& path) {
   // The folders are made at the first thumbnail only.
   if (!out.open()) {
     if (!QDir().mkpath(folder)) return;
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ExeOwner);
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (!out.open()) return;
   }
   // The tags go with the image: the writer's own text option would split "Thumb::URI" at ":".
