@@ -4,8 +4,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QWindow>
 #include <array>
+#include <utility>
 
 #include "core/board.h"
 #include "forms/boardwords.h"
@@ -218,7 +221,15 @@ void InstallFactory() {
 
 }  // namespace
 
-TBoardNotes::TBoardNotes(QWidget& board) : QObject(&board), board_(board) { InstallFactory(); }
+TBoardNotes::TBoardNotes(QWidget& board) : QObject(&board), board_(board), spoken_(board) {
+  InstallFactory();
+  // After the window's own activation has reached the screen reader, which then follows the window.
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+    if (focus == nullptr || focus != board_.window()->windowHandle()) return;
+    QMetaObject::invokeMethod(
+        this, [this, cell = cursor_] { Activated(cell); }, Qt::QueuedConnection);
+  });
+}
 
 void LeaveOutOfAccess(QWidget& control) {
   InstallFactory();
@@ -226,7 +237,7 @@ void LeaveOutOfAccess(QWidget& control) {
   if (QWidget* parent = control.parentWidget()) parent->setProperty(kLeavesOut, true);
 }
 
-void TBoardNotes::Loaded() {
+void TBoardNotes::Loaded(const QString& puzzle) {
   description_.clear();
   cursor_.reset();
   if (!QAccessible::isActive()) return;
@@ -234,18 +245,36 @@ void TBoardNotes::Loaded() {
   QAccessible::updateAccessibility(&reset);
   Tell(QAccessible::NameChanged);
   Tell(QAccessible::DescriptionChanged);
+  Say(LoadedSaid(puzzle, Board));
 }
 
 void TBoardNotes::Moved(const TPlayMove& move, const TMoveResult& result) {
   description_ = MoveSentence(Board, move, result);
   for (const std::int16_t cell : result.changed) Tell(QAccessible::NameChanged, cell);
   Tell(QAccessible::DescriptionChanged);
+  Say(MoveSaid(Board, move, result, cursor_));
 }
 
 void TBoardNotes::CursorAt(std::optional<std::int16_t> cell) {
   if (cell == cursor_) return;
   cursor_ = cell;
   if (cell) Tell(QAccessible::Focus, cell);
+}
+
+void TBoardNotes::Say(const QString& words) {
+  if (!QAccessible::isActive() || words.isEmpty()) return;
+  if (!board_.window()->isActiveWindow()) {
+    unsaid_ << words;
+    return;
+  }
+  spoken_.Speak(words);
+}
+
+void TBoardNotes::Activated(std::optional<std::int16_t> cell) {
+  // A cursor moved since has told its focus already.
+  if (cell && cell == cursor_) Tell(QAccessible::Focus, cell);
+  const QStringList unsaid = std::exchange(unsaid_, {});
+  for (const QString& words : unsaid) spoken_.Speak(words);
 }
 
 // Nothing is sent while no assistive technology listens.

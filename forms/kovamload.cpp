@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QMimeData>
 #include <QPainter>
 #include <QRegion>
@@ -143,7 +144,7 @@ void TfrmKOVAM::OpenPuzzle(const std::filesystem::path& data_file,
       show();
       Image1->show();
       PuzzleShown(Board, ui_, MoveHistory);
-      board_notes_->Loaded();
+      board_notes_->Loaded(QFile::decodeName(data_file.stem().c_str()));
       ShowPlay();
       EventFolder = folder;
     }

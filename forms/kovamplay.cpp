@@ -2,6 +2,7 @@
 // the cursor frame and the peek.
 #include "core/board.h"
 #include "forms/boardaccess.h"
+#include "forms/boardwords.h"
 #include "forms/hintframe.h"
 #include "forms/keyviews.h"
 #include "forms/kovam.h"
@@ -21,6 +22,7 @@ void TfrmKOVAM::Follow(const TPlayStep& step) {
   // Before its move, so a solve by a hint counts as a solve with hints.
   if (step.hinted) RecordsHinted();
   ShowPlay();
+  board_notes_->Say(StepSaid(Board, ui_, step));
   if (step.move) PlayMove(*step.move);
   Request(step.request);
 }
@@ -60,11 +62,13 @@ void TfrmKOVAM::ShowPlay() {
   HintFrame->setVisible(ui_.hint_home.has_value());
 
   const TBitmap* whole = PictureBuffers.whole_bmp();
+  const bool peeked = PeekView->isVisible();
   if (!ui_.peeking || whole == nullptr) {
     PeekView->hide();
   } else if (PeekView->isHidden()) {
     PeekView->ShowPicture(whole->Image());
   }
+  if (PeekView->isVisible() != peeked) board_notes_->Say(PeekSaid(!peeked));
 }
 
 void TfrmKOVAM::StackForCarry(bool by_keys) {
