@@ -17,7 +17,7 @@ PLAY_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox xdotool xclip x11-utils
   pulseaudio pulseaudio-utils sox imagemagick librsvg2-bin desktop-file-utils libxml2-utils
   shared-mime-info appstream file binutils man-db weston clang-format qt6-base-private-dev
-  dbus-daemon at-spi2-core python3-pyatspi)
+  dbus-daemon at-spi2-core python3-pyatspi orca)
 # What building and checking the Debian package needs besides: dpkg-shlibdeps, dpkg-buildflags
 # and lintian.
 PACKAGE_PACKAGES=(dpkg-dev lintian)
