@@ -25,6 +25,9 @@ PACKAGE_PACKAGES=(dpkg-dev lintian)
 # What the sanitizer builds and the fuzz runs need besides: clang with libFuzzer, and a symbolizer
 # for readable reports.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm)
+# What building the rules for Windows and running their tests there needs besides: MinGW-w64,
+# GoogleTest's sources to build for it, and Wine (without its recommends, as every list here).
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine wine64)
 # What the benchmarks need besides the test desktop: a small GTK puzzle game to compare start-up
 # and memory with.
 BENCH_PACKAGES=(sgt-puzzles)
@@ -148,6 +151,20 @@ normal_tests() {
   QT_QPA_PLATFORM=offscreen ctest --preset default -j "$(nproc)"
 }
 
+# The host layer, core and play as Windows programs, their tests run under Wine in a prefix of
+# their own made for the stage and removed after it; Wine needs no display for them.
+windows_tests() {
+  build windows build-windows
+  local prefix status=0
+  prefix=$(mktemp -d /tmp/kova-wine.XXXXXX)
+  export WINEPREFIX=$prefix WINEDEBUG=-all DISPLAY= WAYLAND_DISPLAY=
+  wineboot --init >/dev/null 2>&1 || status=$?
+  [ "$status" -ne 0 ] || ctest --preset windows -j "$(nproc)" || status=$?
+  wineserver --kill || true
+  rm -rf "$prefix"
+  return "$status"
+}
+
 # The Debian package of the player build in Debian's games layout, built with all of Debian's
 # hardening flags and checked with lintian; it ends in build-package/.
 package_deb() {
@@ -213,12 +230,13 @@ case "${1:-}" in
     ;;
   test)
     install_packages "${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" \
-      "${PACKAGE_PACKAGES[@]}"
+      "${PACKAGE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
     # Here the tests that play sound must play it: without a server they fail, never skip.
     export KOVA_NEED_SOUND=1
     start_sound_server
     run_stage format format_check
     run_stage tests normal_tests
+    run_stage windows windows_tests
     run_stage package package_deb
     run_stage asan asan_tests
     run_stage fuzz fuzz_all 60

@@ -44,6 +44,9 @@ enum class TTextId {
   // What every report ends with.
   kSentenceEnd,
 
+  // Told once per run when the sound switch cannot be written to the game's own settings file.
+  kSoundSwitchNotKept,
+
   // Continuing the last game: no state kept, a damaged state, its puzzle set gone or changed.
   kNoLastGame,
   kLastGameDamaged,
@@ -141,12 +144,14 @@ enum class TTextId {
   kPeekOffSaid,
   kLoadedSaid,
 
-  // The game's command line: what --help says of it, its puzzle argument, --sample and --continue.
+  // The game's command line: what --help says of it, its puzzle argument, --sample and --continue,
+  // and what --help-all says of the window system's options.
   kGameDescription,
   kPuzzleArgumentHelp,
   kPuzzleArgumentSyntax,
   kSampleOptionHelp,
   kContinueOptionHelp,
+  kWindowSystemOptionHelp,
 
   // kova100-make: a failure as it ends the command (the program, the message), and the hint after
   // one in the arguments (the program).
@@ -176,9 +181,12 @@ enum class TTextId {
   kMakeCannotReadFile,
   kMakeCannotWriteFile,
 
-  // The event files: a text's line (its number, the file), a name, a sound.
+  // The event files: a text's line (its number, the file, a limit), a name, a sound.
   kMakeTextLineNotCp932,
   kMakeTextLineTooLong,
+  kMakeTextEndsEarly,
+  kMakeTextNoLineFeed,
+  kMakeTextTooManyLines,
   kMakeEventNameRefused,
   kMakeEventNameTooLong,
   kMakeTextIsItsCopy,
@@ -261,11 +269,14 @@ enum class TTextId {
   // (the moment, its path, the decoder's reason), the set's name.
   kMakerNoPicture,
   kMakerPictureMissing,
+  kMakerPictureNotAFile,
   kMakerPictureNotRead,
   kMakerBoardSize,
   kMakerBoardTooLarge,
   kMakerCharNotCp932,
   kMakerLineTooLong,
+  kMakerTextEndsEarly,
+  kMakerTextTooLong,
   kMakerSoundMissing,
   kMakerSoundNotPlayable,
   kMakerMomentStart,

@@ -42,6 +42,9 @@ std::string_view Text(TTextId id) {
     case kSentenceEnd:
       return "。";
 
+    case kSoundSwitchNotKept:
+      return "設定を保存できないため、音の切り替えは次に遊ぶときには残りません";
+
     case kNoLastGame:
       return "続きから遊べるゲームの記録がありません";
     case kLastGameDamaged:
@@ -202,6 +205,8 @@ std::string_view Text(TTextId id) {
       return "open the bundled sample puzzle";
     case kContinueOptionHelp:
       return "continue the last game where it ended";
+    case kWindowSystemOptionHelp:
+      return "Qt's own option, for its window system";
 
     case kMakeFailure:
       return "%s: %s";
@@ -245,6 +250,13 @@ std::string_view Text(TTextId id) {
       return "line %d of '%s' is not UTF-8 or holds a character that CP932 cannot write";
     case kMakeTextLineTooLong:
       return "line %d of '%s' is longer than %d bytes in CP932; the game would cut it";
+    case kMakeTextEndsEarly:
+      return "line %d of '%s' holds a NUL or Ctrl-Z byte; the game would end the text there";
+    case kMakeTextNoLineFeed:
+      return "line %d of '%s' is the one where the text runs %d bytes without a line feed (LF); "
+             "the game would refuse the whole text as too long: end its lines with CR LF or LF";
+    case kMakeTextTooManyLines:
+      return "line %d of '%s' is past the %d lines the game keeps of a text";
     case kMakeEventNameRefused:
       return "the name of '%s' cannot stand in an event file; rename it";
     case kMakeEventNameTooLong:
@@ -383,6 +395,8 @@ std::string_view Text(TTextId id) {
       return "絵を選んでください";
     case kMakerPictureMissing:
       return "絵のファイル %s がありません";
+    case kMakerPictureNotAFile:
+      return "絵のファイル %s は普通のファイルではありません";
     case kMakerPictureNotRead:
       return "絵のファイル %s を読み込めません（%s）";
     case kMakerBoardSize:
@@ -394,6 +408,10 @@ std::string_view Text(TTextId id) {
       return "%sの文の「%s」(U+%s) はシフトJIS で書けない文字です";
     case kMakerLineTooLong:
       return "%sの文の %s 行目が長すぎます（シフトJIS で 255 バイトまで）";
+    case kMakerTextEndsEarly:
+      return "%sの文の %s 行目に、ゲームが文の終わりとみなす文字（NUL か Ctrl-Z）があります";
+    case kMakerTextTooLong:
+      return "%sの文が長すぎます（%s 行目から先をゲームは見せられません）";
     case kMakerSoundMissing:
       return "%sの音のファイル %s がありません";
     case kMakerSoundNotPlayable:

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "core/errors.h"
 #include "core/intconv.h"
@@ -47,8 +48,9 @@ void WriteTextFile(const std::filesystem::path& path, std::string text) {
 
 }  // namespace
 
-void ReadDataFile(const std::filesystem::path& path, TBoard& board) {
-  TextLineReader lines(path);
+void ReadDataFile(const std::filesystem::path& path, TBoard& board, TBytesSeen seen) {
+  const bool seen_whole = static_cast<bool>(seen);
+  TextLineReader lines(path, std::move(seen));
   board.parts_num = ReadNumber(lines);
   board.parts_total = static_cast<int16_t>(board.parts_num * board.parts_num);
   board.parts_step = ReadNumber(lines);
@@ -57,6 +59,7 @@ void ReadDataFile(const std::filesystem::path& path, TBoard& board) {
     board.part_no[k] = ReadNumber(lines);
     board.part_dir[k] = ReadNumber(lines);
   }
+  if (seen_whole) lines.ReadToEnd();
 }
 
 void ReadEventFile(const std::filesystem::path& path, TEventNames& names) {

@@ -41,10 +41,21 @@ struct TNewFile {
 // Makes the folder when missing, then writes every file under a temporary name in it, each
 // written, flushed to the disk and closed, every result checked. Only when all are written are
 // they moved into place over whatever file stands at their names, and the `obsolete` entries of
-// the folder (paths; missing ones and folders are passed over) go. Until the last file is in
-// place any failure is undone: the folder is left as it was, and a folder made for it removed.
+// the folder (names in it; missing ones and folders are passed over) go. Until the last file is
+// in place any failure is undone: the folder is left as it was, and a folder made for it removed.
+// A journal in the folder names the moves before the first, so that a write killed on the way is
+// settled by the next look (SettleFolderWrites), which every write makes first.
 // Raises EFolderWriteError.
 void WriteFilesAllOrNothing(const std::filesystem::path& folder, const std::vector<TNewFile>& files,
                             const std::vector<std::filesystem::path>& obsolete = {});
+
+// Settles a write into the folder that died: undone when it died before its last move, finished
+// when after. Then the temporary files of writes that died go, and no other file. A live write is
+// left alone. Whoever reads a set looks through this first.
+void SettleFolderWrites(const std::filesystem::path& folder) noexcept;
+
+// The rename a write makes, replaceable so that a write killed between two of them can be shown.
+// Returns an errno value, 0 for success.
+extern int (*FolderWriteRename)(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace kova

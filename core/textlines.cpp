@@ -1,13 +1,12 @@
-// The line reader over a file descriptor, refilled a buffer at a time.
+// The line reader over the host's file reader, a buffer at a time.
 #include "core/textlines.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <limits>
 #include <string_view>
+#include <utility>
 
 #include "core/fileerrors.h"
 
@@ -27,25 +26,20 @@ std::size_t LineStop(std::string_view bytes) {
 
 }  // namespace
 
-// Without O_NONBLOCK a pipe would hold the open until a writer came; files ignore the flag.
-TextLineReader::TextLineReader(const std::filesystem::path& path)
-    : path_(path), fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
-  if (fd_ < 0) throw FileError(errno, path_);
-  // A device or a pipe can run a line on for ever: only files and folders are read as text.
-  struct stat info {};
-  if (::fstat(fd_, &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
-    ::close(fd_);
-    throw FileError(ENOENT, path_);
-  }
+// A device or a pipe can run a line on for ever, and opening one can act on it: only files are
+// opened, and a folder fails as its read would.
+TextLineReader::TextLineReader(const std::filesystem::path& path, TBytesSeen seen)
+    : path_(path), seen_(std::move(seen)), in_(path, std::numeric_limits<std::uint64_t>::max()) {
+  if (in_.Kind() != THostFileKind::Read) throw FileError(in_.Error(), path_);
 }
 
-TextLineReader::~TextLineReader() { ::close(fd_); }
+TextLineReader::~TextLineReader() = default;
 
 // A line's bytes are found a buffer at a time: a line of gigabytes is skipped at memory speed.
 std::string TextLineReader::ReadLine() {
   std::string line;
-  while (pos_ < end_ || Refill()) {
-    const std::string_view rest(buffer_.data() + pos_, end_ - pos_);
+  while (pos_ < buffer_.size() || Refill()) {
+    const std::string_view rest = buffer_.substr(pos_);
     const std::size_t stop = LineStop(rest);
     line.append(rest.substr(0, std::min(stop, kMaxLineBytes - line.size())));
     pos_ += stop;
@@ -58,8 +52,13 @@ std::string TextLineReader::ReadLine() {
   return line;
 }
 
+void TextLineReader::ReadToEnd() {
+  while (Refill()) {
+  }
+}
+
 int TextLineReader::PeekByte() {
-  if (pos_ == end_ && !Refill()) return kEndOfText;
+  if (pos_ == buffer_.size() && !Refill()) return kEndOfText;
   const auto byte = static_cast<unsigned char>(buffer_[pos_]);
   // Left unconsumed, the 0x1A keeps ending the text for every later read.
   return byte == kCtrlZ ? kEndOfText : byte;
@@ -71,16 +70,15 @@ int TextLineReader::NextByte() {
   return byte;
 }
 
+// A file that ends before the size it had at the open ends its text there.
 bool TextLineReader::Refill() {
   if (at_eof_) return false;
-  ssize_t count;
-  do {
-    count = ::read(fd_, buffer_.data(), buffer_.size());
-  } while (count < 0 && errno == EINTR);
-  if (count < 0) throw FileError(errno, path_);
+  const std::optional<std::string_view> chunk = in_.Next();
+  if (!chunk && in_.Error() != 0) throw FileError(in_.Error(), path_);
+  buffer_ = chunk.value_or(std::string_view());
   pos_ = 0;
-  end_ = static_cast<std::size_t>(count);
-  at_eof_ = count == 0;
+  at_eof_ = buffer_.empty();
+  if (seen_ && !at_eof_) seen_(buffer_);
   return !at_eof_;
 }
 

@@ -5,6 +5,7 @@
 #include <QPalette>
 
 #include "forms/formlook.h"
+#include "forms/helpkey.h"
 
 namespace kova {
 
@@ -20,6 +21,7 @@ TDialogForm::TDialogForm(const QSize& client, QRgb background, TFramePlace::TPla
   setPalette(colours);
   setAutoFillBackground(true);
   setWindowIcon(ProgramIconPixmap());
+  AddHelpKey(*this);
 }
 
 int TDialogForm::Left() const { return place_.Corner().x(); }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/board.h"
 #include "core/gamestate.h"
@@ -19,20 +20,12 @@ namespace kova {
 
 namespace {
 
-// Touched only by the writer's jobs, one after another.
-struct TDigestCache {
-  std::uint64_t load = 0;
-  std::string digest;
-};
-
 struct TKeeper {
   bool keeping = false;
   TToldOnce not_kept{msg::kGameNotKept};
-  // Counts the loads, so a set loaded again is digested again: its bytes may have changed.
-  std::uint64_t load = 0;
+  std::string loaded_digest;
   std::filesystem::path data_file;
   std::filesystem::path state_file;
-  std::shared_ptr<TDigestCache> digests = std::make_shared<TDigestCache>();
   std::unique_ptr<TLatestJob> writer;
 };
 
@@ -41,6 +34,7 @@ TKeeper keeper;
 TGameState CurrentState() {
   TGameState state;
   state.data_file = keeper.data_file.string();
+  state.files_digest = keeper.loaded_digest;
   state.parts_num = Board.parts_num;
   state.parts_step = Board.parts_step;
   state.cells.reserve(static_cast<std::size_t>(Board.parts_total));
@@ -50,15 +44,8 @@ TGameState CurrentState() {
   return state;
 }
 
-// The digest reads the set once per load, on the writer's thread, off the load's path. A state
-// that cannot be written leaves the last one in place.
-void WriteState(TGameState& state, std::uint64_t load, const std::filesystem::path& state_file,
-                TDigestCache& cache) {
-  if (cache.load != load) {
-    cache.digest = PlayedSetDigest(state.data_file);
-    cache.load = load;
-  }
-  state.files_digest = cache.digest;
+// A state that cannot be written leaves the last one in place.
+void WriteState(const TGameState& state, const std::filesystem::path& state_file) {
   if (!WriteStateFile(state_file, FormatGameState(state))) keeper.not_kept.TellLater();
 }
 
@@ -77,9 +64,12 @@ void KeepGameState() {
   QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, FlushGameState);
 }
 
+void SetLoadedSetDigest(std::string digest) { keeper.loaded_digest = std::move(digest); }
+
+const std::string& LoadedSetDigest() { return keeper.loaded_digest; }
+
 void GameStateLoaded(const std::filesystem::path& data_file) {
   if (!keeper.keeping) return;
-  ++keeper.load;
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(data_file, error);
   keeper.data_file = error ? data_file : absolute;
@@ -88,10 +78,9 @@ void GameStateLoaded(const std::filesystem::path& data_file) {
 }
 
 void GameStateChanged() {
-  if (!keeper.keeping || keeper.load == 0) return;
+  if (!keeper.keeping || keeper.data_file.empty()) return;
   keeper.writer->Post(
-      [state = CurrentState(), load = keeper.load, state_file = keeper.state_file,
-       digests = keeper.digests]() mutable { WriteState(state, load, state_file, *digests); });
+      [state = CurrentState(), state_file = keeper.state_file] { WriteState(state, state_file); });
 }
 
 void FlushGameState() {

@@ -80,7 +80,7 @@ void TfrmKOVAM::ContinueLastGame() {
         board_view_->Show(Board);
         continued = true;
         GameStateLoaded(state->data_file);
-        RecordsLoaded(state->data_file, true);
+        RecordsLoaded(true);
         ReadyFinishEvents();
       },
       [&](const TBoard& staged) { CheckStagedBoard(*state, staged); });

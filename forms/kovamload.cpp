@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/board.h"
@@ -29,6 +30,7 @@
 #include "platform/modal.h"
 #include "platform/reporter.h"
 #include "platform/screenfit.h"
+#include "platform/setdigest.h"
 #include "platform/tbitmap.h"
 #include "play/puzzleload.h"
 
@@ -61,18 +63,25 @@ struct TStagedPuzzle {
   TEventNames names;
   TPictureBuffers buffers;
   TBitmap stored_bmp;
+  // Of the data and picture files' bytes as read here.
+  std::string digest;
 };
 
 void StagePuzzle(const std::filesystem::path& data_file, TStagedPuzzle& staged) {
   staged.board = Board;
   const TSetFiles files = SetFilesOf(data_file);
-  ReadDataFile(files.data_file, staged.board);
+  TSetDigest digest;
+  const auto seen = [&digest](std::string_view bytes) { digest.Add(bytes); };
+  ReadDataFile(files.data_file, staged.board, seen);
+  digest.EndFile();
   if (FileExists(files.event_file)) ReadEventFile(files.event_file, staged.names);
   const TBoard& board = staged.board;
   staged.buffers.CreateBuffers(board.parts_num, board.parts_step);
   const int side = board.parts_num * board.parts_step;
   staged.stored_bmp.SetSize(side, side);
-  staged.stored_bmp.LoadFromFile(files.picture_file);
+  staged.stored_bmp.LoadFromFile(files.picture_file, seen);
+  digest.EndFile();
+  staged.digest = digest.Result();
   for (std::int16_t k = 1; k <= board.parts_total; ++k) {
     staged.buffers.RebuildCell(staged.stored_bmp, k, board.part_no[k], board.part_dir[k]);
   }
@@ -115,7 +124,7 @@ void TfrmKOVAM::mnuKOOpenClick() {
 void TfrmKOVAM::LoadPuzzle(const std::filesystem::path& data_file) {
   OpenPuzzle(data_file, [&] {
     GameStateLoaded(data_file);
-    RecordsLoaded(data_file, false);
+    RecordsLoaded(false);
     RunStartEvents();
   });
 }
@@ -147,6 +156,7 @@ void TfrmKOVAM::OpenPuzzle(const std::filesystem::path& data_file,
       board_notes_->Loaded(QFile::decodeName(data_file.stem().c_str()));
       ShowPlay();
       EventFolder = folder;
+      SetLoadedSetDigest(std::move(staged.digest));
     }
     then();
   });

@@ -40,6 +40,9 @@ void TfrmKOVAM::Request(TPlayRequest request) {
     case TPlayRequest::Records:
       frmRecords->Toggle();
       break;
+    case TPlayRequest::Help:
+      mnuHelpClick();
+      break;
   }
 }
 

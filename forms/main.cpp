@@ -1,10 +1,10 @@
 // Program start: the three forms in their order, then the event loop until the main window closes.
 #include <QApplication>
 #include <QByteArray>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QTimer>
 #include <filesystem>
+#include <optional>
 
 #include "core/messages.h"
 #include "core/utf8.h"
@@ -15,6 +15,7 @@
 #include "forms/kovamem.h"
 #include "forms/openplaces.h"
 #include "forms/recordkeeper.h"
+#include "forms/startoptions.h"
 
 namespace {
 
@@ -30,15 +31,6 @@ void PreferXWayland() {
       !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb"));
   }
-}
-
-// The arguments as text that keeps their bytes: a name that is no UTF-8 (CP932 from an old
-// archive) must reach the file system as it was given.
-QStringList ArgumentsAsGiven(int argc, char* argv[]) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i)
-    arguments << QString::fromStdU16String(kova::ArgumentText(argv[i]));
-  return arguments;
 }
 
 // The bundled puzzle, found from the program's folder in any install layout and under any prefix.
@@ -60,32 +52,17 @@ struct TStartRequest {
   QString picture;
 };
 
-TStartRequest StartRequest(int argc, char* argv[]) {
-  QCommandLineParser parser;
-  parser.setApplicationDescription(QString::fromUtf8(msg::Text(msg::kGameDescription)));
-  parser.addHelpOption();
-  parser.addVersionOption();
-  parser.addPositionalArgument(QStringLiteral("puzzle"),
-                               QString::fromUtf8(msg::Text(msg::kPuzzleArgumentHelp)),
-                               QString::fromUtf8(msg::Text(msg::kPuzzleArgumentSyntax)));
-  const QCommandLineOption sample_option(QStringLiteral("sample"),
-                                         QString::fromUtf8(msg::Text(msg::kSampleOptionHelp)));
-  const QCommandLineOption continue_option(QStringLiteral("continue"),
-                                           QString::fromUtf8(msg::Text(msg::kContinueOptionHelp)));
-  const QCommandLineOption make_option(QStringLiteral("make"),
-                                       QString::fromUtf8(msg::Text(msg::kMakeOptionHelp)));
-  parser.addOptions({sample_option, continue_option, make_option});
-  parser.process(ArgumentsAsGiven(argc, argv));
+TStartRequest StartRequest(const kova::TStartOptions& options) {
   TStartRequest request;
-  request.continuing = parser.isSet(continue_option);
-  request.making = parser.isSet(make_option);
-  const QStringList arguments = parser.positionalArguments();
+  request.continuing = options.Continuing();
+  request.making = options.Making();
+  const QStringList arguments = options.Positional();
   if (request.making) {
     if (!arguments.isEmpty()) request.picture = QDir(arguments.first()).absolutePath();
   } else if (!arguments.isEmpty()) {
     const std::string bytes = kova::ArgumentBytes(arguments.first().toStdU16String());
     request.puzzle = std::filesystem::absolute(bytes).lexically_normal();
-  } else if (parser.isSet(sample_option)) {
+  } else if (options.Sample()) {
     request.puzzle = SamplePuzzle();
   }
   return request;
@@ -94,13 +71,15 @@ TStartRequest StartRequest(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Before the window system: --help, --version and a bad option need no display.
+  kova::TStartOptions options;
+  if (const std::optional<int> exit_code = options.Answer(argc, argv)) return *exit_code;
   PreferXWayland();
   // The app id a Wayland compositor matches with the menu entry, for the dock's icon and pinning.
   QGuiApplication::setDesktopFileName(QStringLiteral(KOVA_APP_ID));
   QApplication app(argc, argv);
-  QApplication::setApplicationVersion(QStringLiteral("1.00"));
-  // After QApplication has taken its own options out of argv.
-  const TStartRequest request = StartRequest(argc, argv);
+  QApplication::setApplicationVersion(QString::fromLatin1(kova::kGameVersion));
+  const TStartRequest request = StartRequest(options);
   app.setWindowIcon(kova::ProgramIconPixmap());
 
   kova::TfrmKOVAM main_window;

@@ -9,9 +9,9 @@
 
 #include "core/cp932.h"
 #include "core/errors.h"
+#include "core/memolines.h"
 #include "core/messages.h"
 #include "platform/soundloader.h"
-#include "tools/eventtext.h"
 
 namespace kova {
 
@@ -73,19 +73,26 @@ msg::TTextId SetNotWrittenTextId(TWriteStep step) {
 
 QString TypedTextRefusal(const QString& text, msg::TTextId moment) {
   const std::string moment_text(msg::Text(moment));
-  const QStringList lines = QString(text)
-                                .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                                .split(QRegularExpression(QStringLiteral("[\r\n]")));
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    if (const auto c = FirstNotCp932(lines[i])) {
+  for (const QString& line : QString(text).split(QRegularExpression(QStringLiteral("[\r\n]")))) {
+    if (const auto c = FirstNotCp932(line)) {
       return Filled(msg::kMakerCharNotCp932,
                     {moment_text, QString::fromUcs4(&*c, 1).toStdString(), CodePoint(*c)});
     }
-    if (Utf8ToCp932(lines[i].toStdString())->size() > kMaxShownLineBytes) {
-      return Filled(msg::kMakerLineTooLong, {moment_text, std::to_string(i + 1)});
-    }
   }
-  return {};
+  // Every character has its bytes now, and the dialog reads those bytes.
+  const std::optional<TMemoLoss> loss = FirstMemoLoss(*Utf8ToCp932(text.toStdString()));
+  if (!loss) return {};
+  const std::string line = std::to_string(loss->line);
+  switch (loss->kind) {
+    case TMemoLoss::Kind::EndedEarly:
+      return Filled(msg::kMakerTextEndsEarly, {moment_text, line});
+    case TMemoLoss::Kind::LineCut:
+      return Filled(msg::kMakerLineTooLong, {moment_text, line});
+    case TMemoLoss::Kind::NoLineFeed:
+    case TMemoLoss::Kind::LinesDropped:
+      break;
+  }
+  return Filled(msg::kMakerTextTooLong, {moment_text, line});
 }
 
 QString BoardFitRefusal(int side, QSize around, QRect area) {

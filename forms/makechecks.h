@@ -13,7 +13,7 @@ namespace kova {
 
 // Empty when a text typed for the start or the finish (moment: its word in the catalogue) can be
 // shown by the game; else why not, naming the first character Shift-JIS (CP932) cannot hold or
-// the first line too long once converted.
+// the first line the game's message dialog would cut, end the text in, or refuse.
 QString TypedTextRefusal(const QString& text, msg::TTextId moment);
 
 // Empty when the main window, `around` larger than its board of this side, fits in `area`.

@@ -1,6 +1,7 @@
 // The maker window's controls, its live preview, and the set written whole or not at all.
 #include "forms/makepuzzle.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -14,15 +15,21 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <utility>
 
 #include "core/errors.h"
 #include "core/messages.h"
 #include "core/puzzleset.h"
+#include "forms/disabledmnemonics.h"
+#include "forms/helpkey.h"
 #include "forms/makechecks.h"
 #include "forms/openplaces.h"
+#include "platform/helpwindow.h"
 #include "platform/modal.h"
 #include "platform/reporter.h"
 #include "tools/eventtext.h"
@@ -38,8 +45,9 @@ constexpr int kPreviewSide = 320;
 constexpr int kTextRows = 3;
 // Room for the longest refusal, so the window never changes size when one shows.
 constexpr int kRefusalRows = 3;
-// The path fields show a folder under the home folder whole.
+// The path fields show a folder under the home folder whole, where the screen has room.
 constexpr int kPathFieldChars = 40;
+constexpr int kNarrowPathFieldChars = 20;
 constexpr QRgb kRefusalColour = 0xB00000;
 
 QString Shown(msg::TTextId id) { return QString::fromUtf8(msg::Text(id)); }
@@ -64,6 +72,18 @@ QString ChooseFile(QWidget* parent, msg::TTextId title, const QString& start,
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
+QString PictureNotReadText(const EPictureNotRead& failure, const QString& path) {
+  switch (failure.What()) {
+    case EPictureNotRead::Kind::Missing:
+      return Filled(msg::kMakerPictureMissing, {Utf8(path)});
+    case EPictureNotRead::Kind::NotAFile:
+      return Filled(msg::kMakerPictureNotAFile, {Utf8(path)});
+    case EPictureNotRead::Kind::NotDecoded:
+      break;
+  }
+  return Filled(msg::kMakerPictureNotRead, {Utf8(path), Utf8(failure.Reason())});
+}
+
 // A name that is no file name in a folder; with events, also one the event file cannot name the
 // copies by, which carry it.
 bool NameRefused(const QString& name, bool with_events) {
@@ -79,13 +99,50 @@ bool NameRefused(const QString& name, bool with_events) {
   return false;
 }
 
+// Asks for room for all it holds, not for Qt's few dozen lines, so that where the screen has room
+// nothing needs scrolling.
+class TFormArea : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+  QSize sizeHint() const override {
+    return widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth());
+  }
+};
+
+// What the window manager's frame adds to the window; before it is framed, what it adds to the
+// main window, if that is.
+QSize FrameAdds(const QWidget& window) {
+  const QSize own = window.frameGeometry().size() - window.size();
+  const QWidget* main = Application.MainForm;
+  if (!own.isNull() || main == nullptr || !main->isVisible()) return own;
+  return main->frameGeometry().size() - main->size();
+}
+
+// Qt tells a changed widget's parents of its new size at their next layout pass; this tells them
+// now, so that the window's size hint is the new arrangement's.
+void Relayout(QWidget& window) {
+  for (QWidget* widget : window.findChildren<QWidget*>()) widget->updateGeometry();
+  for (QLayout* layout : window.findChildren<QLayout*>()) layout->invalidate();
+}
+
+// Lays out every widget again now, each after the one it stands in: a widget whose own size
+// stays the same would keep its fields where an earlier arrangement put them.
+void ActivateLayouts(QWidget& window) {
+  window.layout()->activate();
+  for (QWidget* widget : window.findChildren<QWidget*>()) {
+    if (widget->layout() != nullptr) widget->layout()->activate();
+  }
+}
+
 }  // namespace
 
 TfrmMakePuzzle::TfrmMakePuzzle(QWidget* parent, TBoardRoomOf room, const QString& picture)
     : QDialog(parent), room_(std::move(room)), seed_(QRandomGenerator::global()->generate()) {
   setWindowTitle(Shown(msg::kMakerTitle));
   CreateControls();
+  new TDisabledMnemonics(*this);
   CentreOverMainWindow(*this);
+  AddHelpKey(*this);
   if (!picture.isEmpty()) {
     PictureEdit->setText(picture);
     PictureChanged();
@@ -130,9 +187,6 @@ void TfrmMakePuzzle::CreateControls() {
   EndSoundEdit = new QLineEdit(this);
   NameEdit = new QLineEdit(this);
   FolderEdit = new QLineEdit(PlayerPuzzleFolder(), this);
-  for (QLineEdit* edit : {PictureEdit, StartSoundEdit, EndSoundEdit, FolderEdit}) {
-    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(u'0') * kPathFieldChars);
-  }
   for (QLineEdit* edit : {StartSoundEdit, EndSoundEdit, NameEdit, FolderEdit}) {
     edit->setClearButtonEnabled(edit != FolderEdit);
     connect(edit, &QLineEdit::textChanged, this, &TfrmMakePuzzle::Remake);
@@ -186,14 +240,66 @@ void TfrmMakePuzzle::CreateControls() {
   connect(buttons, &QDialogButtonBox::accepted, this, &TfrmMakePuzzle::MakeSet);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-  auto* columns = new QHBoxLayout;
-  columns->addLayout(form, 1);
-  columns->addLayout(preview);
+  auto* fields = new QWidget;
+  columns_ = new QBoxLayout(QBoxLayout::LeftToRight, fields);
+  columns_->setContentsMargins(0, 0, 0, 0);
+  columns_->addLayout(form, 1);
+  columns_->addLayout(preview);
+  FormArea = new TFormArea(this);
+  FormArea->setFrameShape(QFrame::NoFrame);
+  FormArea->setWidgetResizable(true);
+  FormArea->setWidget(fields);
+  // A field reached by its Alt key scrolls into sight, as one reached by Tab does.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now != nullptr && FormArea->widget()->isAncestorOf(now)) FormArea->ensureWidgetVisible(now);
+  });
   auto* whole = new QVBoxLayout(this);
-  whole->addLayout(columns);
+  whole->addWidget(FormArea, 1);
   whole->addWidget(RefusalLabel);
   whole->addWidget(buttons);
-  whole->setSizeConstraint(QLayout::SetMinimumSize);
+}
+
+void TfrmMakePuzzle::showEvent(QShowEvent* event) {
+  FitToScreen();
+  windowHandle()->installEventFilter(this);
+  fit_pending_ = true;
+  QDialog::showEvent(event);
+}
+
+bool TfrmMakePuzzle::eventFilter(QObject* watched, QEvent* event) {
+  if (fit_pending_ && watched == windowHandle() && event->type() == QEvent::Expose &&
+      windowHandle()->isExposed()) {
+    fit_pending_ = false;
+    FitToScreen();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TfrmMakePuzzle::FitToScreen() {
+  const QSize room = room_().area.size() - FrameAdds(*this);
+  const int scroll_bar = FormArea->verticalScrollBar()->sizeHint().width();
+  // Scrolled up and down, the fields give up the scroll bar's width.
+  const auto wanted = [&] {
+    const QSize hint = sizeHint();
+    return hint + QSize(hint.height() > room.height() ? scroll_bar : 0, 0);
+  };
+  // The roomiest arrangement that fits across: the path fields wide, then narrower, beside the
+  // preview, then the preview under the fields.
+  const std::pair<int, QBoxLayout::Direction> arrangements[] = {
+      {kPathFieldChars, QBoxLayout::LeftToRight},
+      {kNarrowPathFieldChars, QBoxLayout::LeftToRight},
+      {kNarrowPathFieldChars, QBoxLayout::TopToBottom},
+  };
+  for (const auto& [path_chars, direction] : arrangements) {
+    for (QLineEdit* edit : {PictureEdit, StartSoundEdit, EndSoundEdit, FolderEdit}) {
+      edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(u'0') * path_chars);
+    }
+    columns_->setDirection(direction);
+    Relayout(*this);
+    if (wanted().width() <= room.width()) break;
+  }
+  resize(wanted().boundedTo(room));
+  ActivateLayouts(*this);
 }
 
 void TfrmMakePuzzle::ChoosePicture() {
@@ -234,9 +340,7 @@ void TfrmMakePuzzle::PictureChanged() {
       if (NameEdit->text().isEmpty()) NameEdit->setText(QFileInfo(path).completeBaseName());
     } catch (const EPictureNotRead& failure) {
       picture_ = QImage();
-      picture_refusal_ = failure.Missing() ? Filled(msg::kMakerPictureMissing, {Utf8(path)})
-                                           : Filled(msg::kMakerPictureNotRead,
-                                                    {Utf8(path), Utf8(failure.Reason())});
+      picture_refusal_ = PictureNotReadText(failure, path);
     }
   }
   Remake();

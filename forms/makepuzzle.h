@@ -14,11 +14,13 @@
 #include "core/messages.h"
 #include "tools/puzzlemaker.h"
 
+class QBoxLayout;
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 
 namespace kova {
@@ -61,9 +63,19 @@ class TfrmMakePuzzle : public QDialog {
   QLabel* RefusalLabel = nullptr;
   QPushButton* MakeButton = nullptr;
   QPushButton* CancelButton = nullptr;
+  // Everything but the refusal and the buttons, scrolled where the screen is too small for it.
+  QScrollArea* FormArea = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  // Fits again once the window manager has framed the window, with the frame's real size.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
+  // The window as large as its controls ask, within the room's area; the preview goes under the
+  // fields where it has no room beside them.
+  void FitToScreen();
   QWidget* WithChooser(QLineEdit* edit, void (TfrmMakePuzzle::*choose)());
   void ChoosePicture();
   void ChooseStartSound();
@@ -82,6 +94,8 @@ class TfrmMakePuzzle : public QDialog {
   std::filesystem::path Base() const;
 
   TBoardRoomOf room_;
+  QBoxLayout* columns_ = nullptr;
+  bool fit_pending_ = false;
   QImage picture_;
   QString picture_refusal_;
   uint32_t seed_;

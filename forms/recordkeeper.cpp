@@ -3,39 +3,64 @@
 #include "forms/recordkeeper.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QWindow>
+#include <chrono>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "core/board.h"
 #include "core/errors.h"
 #include "core/messages.h"
 #include "forms/gamekeeper.h"
 #include "forms/kovam.h"
+#include "forms/recordkeeperfile.h"
 #include "platform/latestjob.h"
 #include "platform/recordsfile.h"
 #include "platform/reporter.h"
 #include "platform/toldonce.h"
+#include "play/hints.h"
 #include "play/tally.h"
 
 namespace kova {
 
 namespace {
 
+std::int64_t SteadyMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// This game's solves and bests for one records file, shared with the writer: it takes the solves
+// out as it writes them, so a write that failed leaves them for the next one.
+struct TShareBox {
+  std::mutex mutex;
+  std::int64_t unwritten = 0;
+  TPuzzleRecords bests;
+};
+
 struct TKeeper {
   bool keeping = false;
   bool following_focus = false;
   bool loaded = false;
   TToldOnce not_kept{msg::kRecordsNotKept};
-  // A damaged file that could not be set aside is never written over.
-  bool writable = false;
+  TToldOnce damaged{msg::kRecordsDamaged};
   std::filesystem::path file;
+  // As shown: the file's records at the load with this game's solves added.
   TPuzzleRecords records;
-  // Runs while the game is timed; what it counted goes into the game's time when it stops.
-  QElapsedTimer clock;
+  std::shared_ptr<TShareBox> share = std::make_shared<TShareBox>();
+  // One solve a game: set at its first solve, cleared by a load, a continue or a restart.
+  bool solve_counted = false;
+  // The clock stops at a solve and goes on with the next move.
+  bool stopped_at_solve = false;
+  THintTally hint_tally;
+  std::function<std::int64_t()> now = SteadyMs;
+  // When the game's timing began; what it counted goes into the game's time when it stops.
+  std::optional<std::int64_t> clock_from;
   std::function<void()> changed;
   std::unique_ptr<TLatestJob> writer;
 };
@@ -48,62 +73,95 @@ bool GameActive() {
   return frmKOVAM != nullptr && QGuiApplication::focusWindow() == frmKOVAM->windowHandle();
 }
 
+std::int64_t Counted() { return keeper.clock_from ? keeper.now() - *keeper.clock_from : 0; }
+
 void StopClock() {
-  if (!keeper.clock.isValid()) return;
-  keeper.records.game.played_ms += keeper.clock.elapsed();
-  keeper.clock.invalidate();
+  keeper.records.game.played_ms = AddFigure(keeper.records.game.played_ms, Counted());
+  keeper.clock_from.reset();
 }
 
 void FollowFocus() {
   if (!keeper.loaded) return;
-  if (GameActive() && !keeper.clock.isValid()) keeper.clock.start();
-  if (!GameActive()) StopClock();
+  const bool timed = GameActive() && !keeper.stopped_at_solve;
+  if (timed && !keeper.clock_from) keeper.clock_from = keeper.now();
+  if (!timed) StopClock();
+}
+
+void Write(const std::filesystem::path& file, const std::shared_ptr<TShareBox>& box,
+           const TPlayTally& game) {
+  TGameShare share;
+  {
+    const std::lock_guard lock(box->mutex);
+    share = {.unwritten = box->unwritten, .bests = box->bests, .game = game};
+  }
+  const TSharedRecords shared = ShareRecords(file, share);
+  if (shared.set_aside) keeper.damaged.TellLater();
+  if (!shared.written) {
+    keeper.not_kept.TellLater();
+    return;
+  }
+  const std::lock_guard lock(box->mutex);
+  box->unwritten -= share.unwritten;
 }
 
 void Changed() {
   if (keeper.changed) keeper.changed();
-  if (!keeper.keeping || !keeper.writable) return;
-  keeper.writer->Post([file = keeper.file, bytes = FormatRecords(CurrentRecords())] {
-    if (!WriteRecordsFile(file, bytes)) keeper.not_kept.TellLater();
+  if (!keeper.keeping) return;
+  keeper.writer->Post([file = keeper.file, box = keeper.share, game = CurrentRecords().game] {
+    Write(file, box, game);
   });
 }
 
 // The records in the file, or fresh ones; a file that is not readable records is set aside first.
 TPuzzleRecords ReadRecords() {
-  const TRecordsBytes read = ReadRecordsFile(keeper.file);
-  if (read.kind == TRecordsBytes::TKind::Missing) return {};
-  if (read.kind == TRecordsBytes::TKind::Read) {
-    if (std::optional<TPuzzleRecords> records = ParseRecords(read.bytes)) return *records;
+  const TKeptRecords kept = ReadKeptRecords(keeper.file);
+  switch (kept.kind) {
+    case TKeptRecords::TKind::Fresh:
+    case TKeptRecords::TKind::Read:
+      break;
+    case TKeptRecords::TKind::SetAside:
+      ReportException(EGameStateError(msg::kRecordsDamaged));
+      break;
+    case TKeptRecords::TKind::Stuck:
+      keeper.not_kept.Tell();
+      break;
   }
-  if (!SetRecordsAside(keeper.file)) {
-    keeper.writable = false;
-    keeper.not_kept.Tell();
-    return {};
-  }
-  ReportException(EGameStateError(msg::kRecordsDamaged));
-  return {};
+  return kept.records;
+}
+
+void CountSolve() {
+  if (std::exchange(keeper.solve_counted, true)) return;
+  const TPlayTally game = keeper.records.game;
+  RecordSolve(keeper.records, game);
+  const std::lock_guard lock(keeper.share->mutex);
+  keeper.share->unwritten = AddFigure(keeper.share->unwritten, 1);
+  RecordSolve(keeper.share->bests, game);
 }
 
 }  // namespace
 
 void KeepRecords() {
   keeper.not_kept.Reset();
+  keeper.damaged.Reset();
   if (keeper.keeping) return;
   keeper.keeping = true;
   keeper.writer = std::make_unique<TLatestJob>();
   QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, FlushRecords);
 }
 
-void RecordsLoaded(const std::filesystem::path& data_file, bool continued) {
+void RecordsLoaded(bool continued) {
   if (!std::exchange(keeper.following_focus, true)) {
     QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, &FollowFocus);
   }
-  keeper.clock.invalidate();
+  keeper.clock_from.reset();
   keeper.loaded = true;
   keeper.records = {};
-  keeper.writable = keeper.keeping;
+  keeper.share = std::make_shared<TShareBox>();
+  keeper.solve_counted = false;
+  keeper.stopped_at_solve = false;
+  keeper.hint_tally.Moved();
   if (keeper.keeping) {
-    keeper.file = RecordsFileOf(PlayedSetDigest(data_file));
+    keeper.file = RecordsFileOf(LoadedSetDigest());
     keeper.records = ReadRecords();
   }
   if (!continued) keeper.records.game = {};
@@ -114,23 +172,40 @@ void RecordsLoaded(const std::filesystem::path& data_file, bool continued) {
 void RecordsMoved(const TPlayMove& move, bool solved) {
   if (!keeper.loaded) return;
   CountMove(keeper.records.game, move);
-  if (solved) RecordSolve(keeper.records, CurrentRecords().game);
+  keeper.hint_tally.Moved();
+  if (std::holds_alternative<TPutCells>(move)) keeper.solve_counted = false;
+  keeper.stopped_at_solve = false;
+  FollowFocus();
+  if (solved) {
+    StopClock();
+    keeper.stopped_at_solve = true;
+    // An undo or a redo only comes back to a board this game or the one a restart ended had.
+    if (!std::holds_alternative<TUndo>(move) && !std::holds_alternative<TRedo>(move)) CountSolve();
+  }
   Changed();
 }
 
 void RecordsHinted() {
   if (!keeper.loaded) return;
-  ++keeper.records.game.hints;
+  const std::optional<THint> hint = HintOf(Board);
+  if (!hint) return;
+  keeper.hint_tally.Asked(keeper.records.game, *hint);
   Changed();
 }
 
 TPuzzleRecords CurrentRecords() {
   TPuzzleRecords records = keeper.records;
-  if (keeper.clock.isValid()) records.game.played_ms += keeper.clock.elapsed();
+  records.game.played_ms = AddFigure(records.game.played_ms, Counted());
   return records;
 }
 
 void OnRecordsChanged(std::function<void()> changed) { keeper.changed = std::move(changed); }
+
+void SetRecordsClock(std::function<std::int64_t()> now) {
+  StopClock();
+  keeper.now = now ? std::move(now) : SteadyMs;
+  FollowFocus();
+}
 
 void FlushRecords() {
   if (!keeper.writer) return;

@@ -4,12 +4,13 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QVBoxLayout>
-#include <algorithm>
 
+#include "core/board.h"
 #include "core/messages.h"
+#include "forms/helpkey.h"
 #include "forms/recordkeeper.h"
+#include "platform/screenfit.h"
 
 namespace kova {
 
@@ -30,6 +31,16 @@ QString Count(qint64 count, msg::TTextId unit) { return QString::number(count) +
 
 QString Best(const QString& figure, bool hinted) {
   return hinted ? figure + Shown(msg::kRecordsHinted) : figure;
+}
+
+// Right of the game when there is room, else left of it; with room on neither side, at the area's
+// right edge over the game's corner. Level with the game's top, inside the area.
+QPoint PlaceBeside(const QRect& game, const QSize& outer, const QRect& area) {
+  const int right = game.right() + 1 + kGapBesideGame;
+  const int left = game.left() - kGapBesideGame - outer.width();
+  int x = right;
+  if (right + outer.width() > area.right() + 1) x = left >= area.left() ? left : right;
+  return PulledInside(QRect(QPoint(x, game.top()), outer), area);
 }
 
 QLabel* AddRow(QFormLayout& form, msg::TTextId caption) {
@@ -57,7 +68,8 @@ QString PlayedTimeText(qint64 ms) {
 TfrmRecords::TfrmRecords(QWidget* game)
     : QWidget(game, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowCloseButtonHint),
-      game_(game) {
+      game_(game),
+      place_(*this) {
   setWindowTitle(Shown(msg::kRecordsTitle));
   setAttribute(Qt::WA_ShowWithoutActivating);
   auto* game_box = new QGroupBox(Shown(msg::kRecordsGameGroup));
@@ -70,6 +82,7 @@ TfrmRecords::TfrmRecords(QWidget* game)
   lblSolved = AddRow(*puzzle_form, msg::kRecordsSolvedCaption);
   lblFewest = AddRow(*puzzle_form, msg::kRecordsFewestCaption);
   lblShortest = AddRow(*puzzle_form, msg::kRecordsShortestCaption);
+  AddHelpKey(*this);
   btnClose = new QPushButton(Shown(msg::kRecordsCloseCaption));
   connect(btnClose, &QPushButton::clicked, this, &QWidget::hide);
 
@@ -94,7 +107,9 @@ void TfrmRecords::Refresh() {
   lblMoves->setText(Count(records.game.moves, msg::kRecordsMovesUnit));
   lblTime->setText(PlayedTimeText(records.game.played_ms));
   lblHints->setText(Count(records.game.hints, msg::kRecordsTimesUnit));
-  lblSolved->setText(Count(records.solved, msg::kRecordsTimesUnit));
+  // No puzzle, no records of it.
+  lblSolved->setText(Board.load_count > 0 ? Count(records.solved, msg::kRecordsTimesUnit)
+                                          : Shown(msg::kRecordsNoSolve));
   const bool solved = records.solved > 0;
   lblFewest->setText(
       solved ? Best(Count(records.fewest_moves, msg::kRecordsMovesUnit), records.fewest_hinted)
@@ -112,21 +127,18 @@ void TfrmRecords::Toggle() {
   adjustSize();
   PlaceBesideGame();
   show();
-  // Where the window system activates a new window anyway, the game takes the keyboard back.
+  // Where the window system activates a new window anyway, the game takes the keyboard back. Over
+  // the game's corner it stays in sight above the game, which the activation raised.
   game_->activateWindow();
+  raise();
 }
 
+// Asked again once the window manager has framed the window, whose frame is only then known.
 void TfrmRecords::PlaceBesideGame() {
-  const QRect game = game_->frameGeometry();
-  const QRect area = game_->screen()->availableGeometry();
-  const QSize size = frameGeometry().size();
-  const int right = game.right() + 1 + kGapBesideGame;
-  const int left = game.left() - kGapBesideGame - size.width();
-  int x = right;
-  if (right + size.width() > area.right() + 1 && left >= area.left()) x = left;
-  const int y =
-      std::clamp(game.top(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
-  move(x, y);
+  place_.PlaceBy([this](const QSize& outer) {
+    const QRect game = game_->frameGeometry();
+    return PlaceBeside(game, outer, AvailableAreaFor(game, game_->screen()));
+  });
 }
 
 void TfrmRecords::keyPressEvent(QKeyEvent* event) {

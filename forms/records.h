@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "forms/frameplace.h"
+
 namespace kova {
 
 class TfrmRecords : public QWidget {
@@ -38,10 +40,12 @@ class TfrmRecords : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  // Right of the game's frame when the screen has room there, else left of it, else over it.
+  // Right of the game's frame when the screen has room there, else left of it, else over its
+  // corner; always on the screen.
   void PlaceBesideGame();
 
   QWidget* game_;
+  TFramePlace place_;
   // The time played goes on between moves.
   QTimer ticks_;
 };

@@ -1,7 +1,9 @@
 // The sound switch, kept as one key of an INI file so the player can read and edit it.
 #include "forms/soundswitch.h"
 
+#include "core/messages.h"
 #include "platform/profile.h"
+#include "platform/toldonce.h"
 
 namespace kova {
 
@@ -14,12 +16,15 @@ constexpr char kOn[] = "1";
 constexpr char kOff[] = "0";
 
 bool sound_on = true;
+// KOVAE.INI is never reported, as the original's; our own file is, once per run.
+TToldOnce not_kept{msg::kSoundSwitchNotKept};
 
 }  // namespace
 
 std::filesystem::path OwnSettingsFile() { return GetWindowsDirectory() / kOwnSettingsName; }
 
 void ReadSoundSwitch() {
+  not_kept.Reset();
   sound_on = GetPrivateProfileString(kSoundSection, kSoundKey, kOn, OwnSettingsFile()) != kOff;
 }
 
@@ -27,7 +32,10 @@ bool SoundOn() { return sound_on; }
 
 void SwitchSound() {
   sound_on = !sound_on;
-  WritePrivateProfileString(kSoundSection, kSoundKey, sound_on ? kOn : kOff, OwnSettingsFile());
+  if (!WritePrivateProfileString(kSoundSection, kSoundKey, sound_on ? kOn : kOff,
+                                 OwnSettingsFile())) {
+    not_kept.Tell();
+  }
 }
 
 }  // namespace kova

@@ -7,10 +7,11 @@ namespace kova {
 
 // kova100.conf in the windows directory; KOVAE.INI keeps only its own four keys.
 std::filesystem::path OwnSettingsFile();
-// Reads the switch at start; sound is on unless the file says off.
+// Reads the switch at start; sound is on unless the file says off. A run of telling begins.
 void ReadSoundSwitch();
 bool SoundOn();
-// Flips the switch and remembers it; a file that cannot be written leaves the switch for this run.
+// Flips the switch and remembers it. A file that cannot be written leaves the switch for this run,
+// and the player is told so, the first time in a run.
 void SwitchSound();
 
 }  // namespace kova

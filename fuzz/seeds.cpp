@@ -14,6 +14,7 @@
 #include "core/eventnames.h"
 #include "core/gamestate.h"
 #include "core/puzzlefiles.h"
+#include "play/records.h"
 #include "tests/imaging/bmpfiles.h"
 #include "tools/bmpfile.h"
 #include "tools/filebytes.h"
@@ -142,6 +143,24 @@ TSeeds MemoSeeds() {
   };
 }
 
+// The maker's texts are UTF-8: Japanese lines under every kind of line end, a line as long as the
+// dialog keeps, lines ended by CR alone up to the dialog's limit without a line feed, and a Ctrl-Z.
+TSeeds MakeTextSeeds() {
+  const std::string cr_line = std::string(250, 'x') + "\r";
+  std::string cr_lines;
+  for (int i = 0; i < 16; ++i) cr_lines += cr_line;
+  std::string long_line = "a";
+  for (int i = 0; i < 127; ++i) long_line += "\xE3\x81\x82";  // あ, two bytes in CP932
+  return {
+      {"japanese.txt",
+       "\xEF\xBB\xBF\xE3\x81\x95\xE3\x81\x82\r\n\xEF\xBD\xB6\xEF\xBE\x9D\n"
+       "\xE5\xAE\x8C\xE6\x88\x90\r\r\n"},
+      {"longest-line.txt", long_line + "\r\n"},
+      {"cr-lines.txt", cr_lines + std::string(79, 'y')},
+      {"ctrl-z.txt", "end\x1A"},
+  };
+}
+
 // A state as play writes it, the board of a made puzzle with a few moves on it.
 TGameState StateOf(const TBoard& board, std::string data_file) {
   TGameState state{.data_file = std::move(data_file),
@@ -179,6 +198,33 @@ TSeeds GameStateSeeds() {
   };
 }
 
+// The first byte picks the fuzz target's mode: 0 a whole file, 1 the lines inside a checksum.
+TSeeds RecordsSeeds() {
+  const TPuzzleRecords played{.solved = 3,
+                              .fewest_moves = 41,
+                              .fewest_hinted = false,
+                              .shortest_ms = 95000,
+                              .shortest_hinted = true,
+                              .game = {.moves = 12, .hints = 2, .played_ms = 34000}};
+  const TPuzzleRecords at_bound{
+      .solved = kMaxFigure,
+      .fewest_moves = kMaxFigure,
+      .fewest_hinted = true,
+      .shortest_ms = kMaxFigure,
+      .shortest_hinted = true,
+      .game = {.moves = kMaxFigure, .hints = kMaxFigure, .played_ms = kMaxFigure}};
+  const std::string text = FormatRecords(played);
+  const std::string header = "kova100 records 1\n";
+  const std::string lines = text.substr(header.size(), text.rfind("check ") - header.size());
+  return {
+      {"played", '\0' + text},
+      {"fresh", '\0' + FormatRecords({})},
+      {"at-bound", '\0' + FormatRecords(at_bound)},
+      {"sealed-played", '\1' + lines},
+      {"sealed-past-bound", '\1' + ReplaceAll(lines, "solved 3", "solved 9223372036854775807")},
+  };
+}
+
 void WriteSeeds(const std::filesystem::path& folder, const TSeeds& seeds) {
   std::filesystem::create_directories(folder);
   for (const auto& [name, bytes] : seeds) WriteFileBytes(folder / name, bytes);
@@ -203,6 +249,8 @@ int main(int argc, char** argv) {
     WriteSeeds(out / "profile_fuzz", ProfileSeeds());
     WriteSeeds(out / "memotext_fuzz", MemoSeeds());
     WriteSeeds(out / "gamestate_fuzz", GameStateSeeds());
+    WriteSeeds(out / "records_fuzz", RecordsSeeds());
+    WriteSeeds(out / "maketext_fuzz", MakeTextSeeds());
   } catch (const std::exception& error) {
     std::cerr << error.what() << "\n";
     return 1;

@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace kova {
+#include "core/memolines.h"
 
-// The dialog shows a handful of lines; a file with more is no text for it, so the lines past this
-// are still checked but not kept, and memory stays bounded.
-inline constexpr std::size_t kMaxMemoLines = 65536;
+namespace kova {
 
 // Lines end at CR, LF or CR LF; a Ctrl-Z or a NUL byte ends the text; each line keeps its first
 // 255 bytes (CP932, unchanged). EFOpenError when the file cannot be opened or read, EReadError

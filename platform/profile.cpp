@@ -1,9 +1,6 @@
 // Windows-style INI files, read and replaced whole, and the folder they live in.
 #include "platform/profile.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
@@ -11,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/hostfile.h"
+#include "host/folderfiles.h"
+#include "host/hostfile.h"
 
 namespace kova {
 
@@ -20,14 +18,6 @@ namespace {
 constexpr char kAppFolder[] = "kova100";
 constexpr char kDefaultConfigFolder[] = ".config";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// Far past any settings file: the four keys of the game take a few hundred bytes.
-constexpr std::uint64_t kMaxIniBytes = std::uint64_t{1} << 20;
-
-std::filesystem::path HomeFolder() {
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
-  if (const passwd* user = getpwuid(getuid()); user != nullptr) return user->pw_dir;
-  return ".";
-}
 
 // A stray carriage return is a line ending of some other editor, never part of a value.
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -109,7 +99,7 @@ TIniText ParseIni(std::string_view bytes) {
 
 // A missing file reads as empty; one that is there but cannot be read gives nothing.
 std::optional<std::string> ReadBytes(const std::filesystem::path& file) {
-  THostFileBytes read = ReadHostFile(file, kMaxIniBytes);
+  THostFileBytes read = ReadHostFile(file, kMaxProfileBytes);
   if (read.kind == THostFileKind::Refused) return std::nullopt;
   return std::move(read.bytes);
 }

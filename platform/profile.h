@@ -1,6 +1,7 @@
 // The settings folder and the INI-file functions the settings are read and written with.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -13,9 +14,14 @@ namespace kova {
 // ~/.config/kova100. Made when missing; a folder that cannot be made is still returned.
 std::filesystem::path GetWindowsDirectory();
 
+// The largest INI file read or changed: far past any settings file, whose keys take a few hundred
+// bytes.
+inline constexpr std::uint64_t kMaxProfileBytes = std::uint64_t{1} << 20;
+
 // The value of key in section of the INI file, whole and with surrounding blanks removed, or
 // default_value when the file, the section or the key is missing. Names match case-insensitively.
-// Only a regular file of at most a mebibyte is read; a pipe or a device reads as no file, at once.
+// Only a regular file of at most kMaxProfileBytes is read; a pipe or a device reads as no file, at
+// once.
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,
                                     std::string_view default_value,
                                     const std::filesystem::path& file);

@@ -1,23 +1,15 @@
-// POSIX opens the name as bytes; QFile then reads from the descriptor and closes it.
+// The host opens the name as bytes; QFile then reads from the descriptor and closes it.
 #include "platform/rawfile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "host/hostfile.h"
 
 namespace kova {
 
-// Without O_NONBLOCK a pipe put in the file's place would hold the open until a writer came;
-// regular files ignore the flag.
 bool OpenForReading(QFile& file, const std::filesystem::path& name) {
-  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  const int fd = OpenRegularFile(name);
   if (fd < 0) return false;
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-      file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    return true;
-  }
-  ::close(fd);
+  if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return true;
+  CloseDescriptor(fd);
   return false;
 }
 

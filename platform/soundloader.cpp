@@ -4,19 +4,31 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLibrary>
+#include <cstdint>
 #include <mutex>
+#include <string>
+
+#include "host/hostfile.h"
+#include "platform/elfwhole.h"
 
 namespace kova {
 
 namespace {
 
 constexpr char kBuildTreeFolder[] = ".";
+// Far past the size of the module, which is about a mebibyte.
+constexpr std::uint64_t kMaxModuleBytes = std::uint64_t{256} << 20;
 
 // A library QLibrary has loaded stays loaded when the QLibrary goes, until the program ends: the
 // sink's threads and Qt's own objects outlive any one sound.
 const TSoundModule* LoadFrom(const QString& folder) {
-  QLibrary library(QDir(folder).filePath(QStringLiteral(KOVA_SOUND_MODULE_FILE)));
+  const QString file = QDir(folder).filePath(QStringLiteral(KOVA_SOUND_MODULE_FILE));
+  // The name's bytes as QLibrary hands them to the loader.
+  const std::string name = QFile::encodeName(file).toStdString();
+  if (!IsWholeElfModule(ReadHostFile(name, kMaxModuleBytes).bytes)) return nullptr;
+  QLibrary library(file);
   using TEntry = const TSoundModule* (*)();
   const auto entry = reinterpret_cast<TEntry>(library.resolve(kSoundModuleEntry));
   const TSoundModule* module = entry ? entry() : nullptr;
@@ -25,21 +37,22 @@ const TSoundModule* LoadFrom(const QString& folder) {
   return nullptr;
 }
 
-const TSoundModule* FindAndLoad() {
-  const QDir program_folder(QCoreApplication::applicationDirPath());
+}  // namespace
+
+const TSoundModule* FindSoundModule(const QString& program_folder) {
+  const QDir program(program_folder);
   for (const char* relative : {KOVA_SOUND_MODULE_FROM_BINDIR, kBuildTreeFolder}) {
-    const QString folder = program_folder.filePath(QString::fromUtf8(relative));
-    if (const TSoundModule* module = LoadFrom(folder)) return module;
+    if (const TSoundModule* module = LoadFrom(program.filePath(QString::fromUtf8(relative)))) {
+      return module;
+    }
   }
   return nullptr;
 }
 
-}  // namespace
-
 const TSoundModule* LoadSoundModule() {
   static std::once_flag once;
   static const TSoundModule* module = nullptr;
-  std::call_once(once, [] { module = FindAndLoad(); });
+  std::call_once(once, [] { module = FindSoundModule(QCoreApplication::applicationDirPath()); });
   return module;
 }
 

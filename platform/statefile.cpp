@@ -1,13 +1,13 @@
 // The state file under the XDG state folder, and the digest that ties it to a puzzle set's bytes.
 #include "platform/statefile.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 
-#include "platform/hostfile.h"
+#include "host/hostfile.h"
+#include "platform/setdigest.h"
 
 namespace kova {
 
@@ -16,27 +16,25 @@ namespace {
 constexpr char kAppFolder[] = "kova100";
 constexpr char kStateFileName[] = "game.state";
 constexpr char kDefaultStateFolder[] = ".local/state";
-// What a file that is not there adds to the digest; no length line can look like it.
-constexpr char kAbsentMark[] = "absent\n";
 // A state holds a path and at most a hundred cells: a few kilobytes.
 constexpr std::uint64_t kMaxStateBytes = 64 * 1024;
 // A set's file is digested whatever its size, a buffer at a time; the bound only keeps out what
 // no file system holds.
 constexpr std::uint64_t kNoDigestBound = UINT64_MAX;
 
-// The file's own digest after its length, so bytes cannot move from one file to the next
-// unnoticed; nothing when it is no regular file or cannot be read to its end.
-std::optional<QByteArray> FileDigest(const std::filesystem::path& file) {
+// False, leaving the file's digest unfinished, when it is no regular file or cannot be read to its
+// end.
+bool AddFile(TSetDigest& digest, const std::filesystem::path& file) {
   THostFileIn in(file, kNoDigestBound);
-  if (in.Kind() != THostFileKind::Read) return std::nullopt;
-  QCryptographicHash digest(QCryptographicHash::Sha256);
+  if (in.Kind() != THostFileKind::Read) return false;
   for (;;) {
     const std::optional<std::string_view> chunk = in.Next();
-    if (!chunk) return std::nullopt;
+    if (!chunk) return false;
     if (chunk->empty()) break;
-    digest.addData(QByteArrayView(chunk->data(), static_cast<qsizetype>(chunk->size())));
+    digest.Add(*chunk);
   }
-  return QByteArray::number(static_cast<qulonglong>(in.Size())) + '\n' + digest.result() + '\n';
+  digest.EndFile();
+  return true;
 }
 
 }  // namespace
@@ -71,12 +69,11 @@ bool WriteStateFile(const std::filesystem::path& file, const std::string& bytes)
 }
 
 std::string FilesDigest(const std::vector<std::filesystem::path>& files) {
-  QCryptographicHash digest(QCryptographicHash::Sha256);
+  TSetDigest digest;
   for (const std::filesystem::path& name : files) {
-    const std::optional<QByteArray> file = FileDigest(name);
-    digest.addData(file ? QByteArrayView(*file) : QByteArrayView(kAbsentMark));
+    if (!AddFile(digest, name)) digest.Absent();
   }
-  return digest.result().toHex().toStdString();
+  return digest.Result();
 }
 
 }  // namespace kova

@@ -66,13 +66,15 @@ void TBitmap::SetSize(int width, int height) {
   image_.fill(kBlankPixel);
 }
 
-void TBitmap::LoadFromFile(const std::filesystem::path& name) {
+void TBitmap::LoadFromFile(const std::filesystem::path& name,
+                           const std::function<void(std::string_view)>& seen) {
   QFile file;
   // Opening a pipe would wait for a writer, and a device may never end.
   if (!FileExists(name) || !OpenForReading(file, name)) {
     throw EFOpenError(msg::CannotOpen(name.string()));
   }
   const QByteArray bytes = ReadBounded(file);
+  if (seen) seen(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   // An empty file is an empty picture, not a fault.
   if (bytes.isEmpty()) {
     image_ = QImage();

@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <filesystem>
+#include <functional>
+#include <string_view>
 
 namespace kova {
 
@@ -24,8 +26,9 @@ class TBitmap {
 
   // Replaces picture and size with the file's, into the memory it has when the sizes agree.
   // Throws EFOpenError or EInvalidGraphic; a file refused by its header leaves the bitmap as it
-  // was, one the decoder gives up on leaves it empty.
-  void LoadFromFile(const std::filesystem::path& name);
+  // was, one the decoder gives up on leaves it empty. Whoever sees its bytes sees the whole file.
+  void LoadFromFile(const std::filesystem::path& name,
+                    const std::function<void(std::string_view)>& seen = {});
 
   QImage& Image() { return image_; }
   const QImage& Image() const { return image_; }

@@ -32,6 +32,7 @@ constexpr std::array kRows{
     TKeyRow{LetterKey('H'), kShift, HintMove, true},
     TKeyRow{LetterKey('M'), kNoMods, SwitchSound, false},
     TKeyRow{LetterKey('H'), kCtrl, Records, false},
+    TKeyRow{FunctionKey(1), kNoMods, Help, false},
 };
 
 }  // namespace

@@ -60,9 +60,11 @@ enum class TKeyAction {
   // The cursor put on a part out of place, its home marked; the move that brings it home.
   Hint,
   HintMove,
-  // Asked of the windows: the sound switched off or on, the records window opened or closed.
+  // Asked of the windows: the sound switched off or on, the records window opened or closed, the
+  // help shown.
   SwitchSound,
-  Records
+  Records,
+  Help
 };
 
 struct TKeyRow {

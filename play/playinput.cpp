@@ -131,6 +131,7 @@ void IdleKey(TBoard& board, TPlayUi& ui, TKeyAction action, TPlayStep& step) {
       break;
     case TKeyAction::SwitchSound:
     case TKeyAction::Records:
+    case TKeyAction::Help:
     case TKeyAction::Cancel:
       break;
   }
@@ -140,6 +141,7 @@ void IdleKey(TBoard& board, TPlayUi& ui, TKeyAction action, TPlayStep& step) {
 std::optional<TPlayRequest> RequestOf(TKeyAction action) {
   if (action == TKeyAction::SwitchSound) return TPlayRequest::SwitchSound;
   if (action == TKeyAction::Records) return TPlayRequest::Records;
+  if (action == TKeyAction::Help) return TPlayRequest::Help;
   return std::nullopt;
 }
 

@@ -18,6 +18,13 @@ std::string Line(std::string_view key, std::initializer_list<std::int64_t> value
   return line + "\n";
 }
 
+// Digits as the writer spells a number: no sign and no leading zero, so the text read is the text
+// written.
+bool Canonical(std::string_view digits) {
+  if (digits.empty() || digits.front() < '0' || digits.front() > '9') return false;
+  return digits.front() != '0' || digits.size() == 1;
+}
+
 // The body's lines in order, each a key and non-negative decimal numbers; nothing when any line is
 // not so.
 class TLines {
@@ -37,8 +44,9 @@ class TLines {
       line.remove_prefix(1);
       std::int64_t value = 0;
       const auto [at, error] = std::from_chars(line.data(), line.data() + line.size(), value);
-      if (error != std::errc() || at == line.data() || value < 0) return std::nullopt;
-      line.remove_prefix(static_cast<std::size_t>(at - line.data()));
+      const std::string_view digits = line.substr(0, static_cast<std::size_t>(at - line.data()));
+      if (error != std::errc() || !Canonical(digits) || value > kMaxFigure) return std::nullopt;
+      line.remove_prefix(digits.size());
       values.push_back(value);
     }
     if (values.size() != count) return std::nullopt;
@@ -55,20 +63,49 @@ std::optional<bool> Flag(std::int64_t value) {
   return value == 1;
 }
 
+// A best of this value, with or without hints, goes before the best kept: a solve without hints
+// before any with them, then the smaller value; a tie keeps the best that came first.
+bool Better(std::int64_t value, bool hinted, std::int64_t kept, bool kept_hinted) {
+  if (hinted != kept_hinted) return !hinted;
+  return value < kept;
+}
+
+// The bests of `from` taken into `into` where they are better; either side without a solve has
+// no bests to give.
+void TakeBests(TPuzzleRecords& into, bool into_solved, const TPuzzleRecords& from) {
+  if (from.solved == 0) return;
+  if (!into_solved ||
+      Better(from.fewest_moves, from.fewest_hinted, into.fewest_moves, into.fewest_hinted)) {
+    into.fewest_moves = from.fewest_moves;
+    into.fewest_hinted = from.fewest_hinted;
+  }
+  if (!into_solved ||
+      Better(from.shortest_ms, from.shortest_hinted, into.shortest_ms, into.shortest_hinted)) {
+    into.shortest_ms = from.shortest_ms;
+    into.shortest_hinted = from.shortest_hinted;
+  }
+}
+
 }  // namespace
 
 void RecordSolve(TPuzzleRecords& records, const TPlayTally& tally) {
-  const bool first = records.solved == 0;
   const bool hinted = tally.hints > 0;
-  ++records.solved;
-  if (first || tally.moves < records.fewest_moves) {
-    records.fewest_moves = tally.moves;
-    records.fewest_hinted = hinted;
-  }
-  if (first || tally.played_ms < records.shortest_ms) {
-    records.shortest_ms = tally.played_ms;
-    records.shortest_hinted = hinted;
-  }
+  const TPuzzleRecords solve{.solved = 1,
+                             .fewest_moves = tally.moves,
+                             .fewest_hinted = hinted,
+                             .shortest_ms = tally.played_ms,
+                             .shortest_hinted = hinted};
+  const bool solved_before = records.solved > 0;
+  records.solved = AddFigure(records.solved, 1);
+  TakeBests(records, solved_before, solve);
+}
+
+TPuzzleRecords CombineRecords(TPuzzleRecords kept, const TGameShare& share) {
+  const bool solved_before = kept.solved > 0;
+  kept.solved = AddFigure(kept.solved, share.unwritten);
+  TakeBests(kept, solved_before, share.bests);
+  kept.game = share.game;
+  return kept;
 }
 
 std::string FormatRecords(const TPuzzleRecords& records) {

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "core/cp932.h"
+#include "core/memolines.h"
+#include "core/textlines.h"
 #include "tools/makeerrors.h"
 
 namespace kova {
@@ -20,14 +22,29 @@ constexpr std::size_t kMaxNameBytes = 255;
 
 std::string ConvertLine(std::string_view line, std::size_t line_number,
                         const std::filesystem::path& source) {
-  const std::string line_text = std::to_string(line_number);
   const std::optional<std::string> cp932 = Utf8ToCp932(line);
-  if (!cp932) throw EMakeFileError({msg::kMakeTextLineNotCp932, {line_text, source.string()}});
-  if (cp932->size() > kMaxShownLineBytes) {
-    throw EMakeFileError({msg::kMakeTextLineTooLong,
-                          {line_text, source.string(), std::to_string(kMaxShownLineBytes)}});
+  if (!cp932) {
+    throw EMakeFileError(
+        {msg::kMakeTextLineNotCp932, {std::to_string(line_number), source.string()}});
   }
   return *cp932;
+}
+
+msg::TMessage LossMessage(const TMemoLoss& loss, const std::filesystem::path& source) {
+  const auto said = [&](msg::TTextId text, std::size_t limit) -> msg::TMessage {
+    return {text, {std::to_string(loss.line), source.string(), std::to_string(limit)}};
+  };
+  switch (loss.kind) {
+    case TMemoLoss::Kind::EndedEarly:
+      return {msg::kMakeTextEndsEarly, {std::to_string(loss.line), source.string()}};
+    case TMemoLoss::Kind::LineCut:
+      return said(msg::kMakeTextLineTooLong, kMaxLineBytes);
+    case TMemoLoss::Kind::NoLineFeed:
+      return said(msg::kMakeTextNoLineFeed, kMaxBytesWithoutLineFeed);
+    case TMemoLoss::Kind::LinesDropped:
+      return said(msg::kMakeTextTooManyLines, kMaxMemoLines);
+  }
+  return said(msg::kMakeTextLineTooLong, kMaxLineBytes);
 }
 
 }  // namespace
@@ -45,6 +62,10 @@ std::string EventTextToCp932(std::string_view utf8, const std::filesystem::path&
     text += utf8.substr(end, end_bytes);
     utf8.remove_prefix(end + end_bytes);
     ++line_number;
+  }
+  // The dialog reads the copy: what it would cut or refuse is refused here.
+  if (const std::optional<TMemoLoss> loss = FirstMemoLoss(text)) {
+    throw EMakeFileError(LossMessage(*loss, source));
   }
   return text;
 }

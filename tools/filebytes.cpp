@@ -1,10 +1,14 @@
-// Reads and writes through std::fstream, checked after every step.
+// Reads through the host's one reader, writes through std::fstream, checked after every step.
 #include "tools/filebytes.h"
 
+#include <cstdint>
 #include <fstream>
-#include <iterator>
+#include <limits>
+#include <optional>
 #include <system_error>
+#include <utility>
 
+#include "host/hostfile.h"
 #include "tools/makeerrors.h"
 
 namespace kova {
@@ -17,11 +21,13 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
   if (!std::filesystem::is_regular_file(path, error)) {
     throw EMakeFileError({msg::kMakeNotARegularFile, {path.string()}});
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) throw EMakeFileError({msg::kMakeCannotOpenFile, {path.string()}});
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw EMakeFileError({msg::kMakeCannotReadFile, {path.string()}});
-  return bytes;
+  THostFileIn in(path, std::numeric_limits<std::uint64_t>::max());
+  if (in.Kind() != THostFileKind::Read) {
+    throw EMakeFileError({msg::kMakeCannotOpenFile, {path.string()}});
+  }
+  std::optional<std::string> bytes = ReadAll(in);
+  if (!bytes) throw EMakeFileError({msg::kMakeCannotReadFile, {path.string()}});
+  return std::move(*bytes);
 }
 
 void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {

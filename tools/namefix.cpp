@@ -2,10 +2,6 @@
 // Then one pass over its links, so that none is left pointing at a name the first pass changed.
 #include "tools/namefix.h"
 
-#include <fcntl.h>
-#include <stdio.h>  // renameat2
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -19,6 +15,7 @@
 #include "core/cp932.h"
 #include "core/messages.h"
 #include "core/utf8.h"
+#include "host/folderfiles.h"
 #include "tools/makeerrors.h"
 
 namespace kova {
@@ -45,7 +42,8 @@ std::vector<std::string> NamesIn(const fs::path& folder) {
   std::error_code error;
   fs::directory_iterator entries(folder, error);
   if (error) {
-    throw EMakeFileError({msg::kFolderUnreadable, {folder.string(), error.message()}});
+    throw EMakeFileError(
+        {msg::kFolderUnreadable, {PrintableName(folder.string()), error.message()}});
   }
   std::vector<std::string> names;
   for (const fs::directory_entry& entry : entries) {
@@ -72,13 +70,12 @@ std::vector<TLink> LinksIn(const fs::path& folder, const std::vector<std::string
 }
 
 // Never replaces what appeared at the new name meanwhile; the reason when it fails.
-std::optional<std::string> RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-    return std::nullopt;
-  }
+std::optional<std::string> RenameNewName(const fs::path& from, const fs::path& to) {
+  int error = RenameWithoutReplacing(from, to);
   // A file system that cannot promise this gets the check just made instead.
-  if (errno == EINVAL && std::rename(from.c_str(), to.c_str()) == 0) return std::nullopt;
-  return std::strerror(errno);
+  if (error == EINVAL) error = RenameEntry(from, to);
+  if (error == 0) return std::nullopt;
+  return std::strerror(error);
 }
 
 // The target with its first component renamed, when it is relative and starts with a renamed name.
@@ -100,13 +97,13 @@ std::optional<std::string> Relink(const fs::path& link, const std::string& targe
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     const fs::path temporary =
         link.parent_path() / (kTemporaryLinkPrefix + std::to_string(random()));
-    if (::symlink(target.c_str(), temporary.c_str()) != 0) {
-      if (errno == EEXIST) continue;
-      return std::strerror(errno);
+    if (const int error = MakeLink(target, temporary)) {
+      if (error == EEXIST) continue;
+      return std::strerror(error);
     }
-    if (std::rename(temporary.c_str(), link.c_str()) == 0) return std::nullopt;
-    const int error = errno;
-    ::unlink(temporary.c_str());
+    const int error = RenameEntry(temporary, link);
+    if (error == 0) return std::nullopt;
+    RemoveEntry(temporary);
     return std::strerror(error);
   }
   return std::strerror(EEXIST);
@@ -155,8 +152,7 @@ std::vector<TNameFix> FixCp932Names(const fs::path& folder, bool dry_run) {
     if (taken.contains(*utf8) || Exists(folder / *utf8)) {
       fix.outcome = TNameFix::Outcome::Refused;
     } else if (!dry_run) {
-      const std::optional<std::string> failure =
-          RenameWithoutReplacing(folder / name, folder / *utf8);
+      const std::optional<std::string> failure = RenameNewName(folder / name, folder / *utf8);
       fix.outcome = failure ? TNameFix::Outcome::Failed : TNameFix::Outcome::Renamed;
       fix.reason = failure.value_or("");
     }
@@ -172,18 +168,30 @@ std::vector<TNameFix> FixCp932Names(const fs::path& folder, bool dry_run) {
 }
 
 std::string PrintableName(const std::string& bytes) {
-  if (IsUtf8(bytes)) return bytes;
   static constexpr char kHexDigits[] = "0123456789ABCDEF";
-  constexpr unsigned kFirstNonAscii = 0x80;
+  constexpr unsigned char kFirstPrintable = 0x20;
+  constexpr unsigned char kDelete = 0x7F;
+  constexpr unsigned char kFirstNonAscii = 0x80;
+  // U+0080 to U+009F, the C1 controls, are these two bytes in UTF-8.
+  constexpr unsigned char kC1Lead = 0xC2;
+  constexpr unsigned char kLastC1Trail = 0x9F;
+  const bool utf8 = IsUtf8(bytes);
+  const auto hex = [](unsigned char byte) {
+    return std::string{kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
+  };
   std::string shown;
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < kFirstNonAscii) {
-      shown += c;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    const unsigned char next = i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[i + 1]) : 0;
+    if (byte == '\\') {
+      shown += "\\\\";
+    } else if (byte < kFirstPrintable || byte == kDelete || (!utf8 && byte >= kFirstNonAscii)) {
+      shown += "\\x" + hex(byte);
+    } else if (utf8 && byte == kC1Lead && next <= kLastC1Trail) {
+      shown += "\\u00" + hex(next);
+      ++i;
     } else {
-      shown += "\\x";
-      shown += kHexDigits[byte >> 4];
-      shown += kHexDigits[byte & 0xF];
+      shown += bytes[i];
     }
   }
   return shown;
@@ -193,8 +201,7 @@ namespace {
 
 msg::TMessage NameFixMessage(const TNameFix& fix) {
   const std::string from = PrintableName(fix.from);
-  const std::string& to = fix.to;
-  const std::string target = PrintableName(fix.to);
+  const std::string to = PrintableName(fix.to);
   switch (fix.outcome) {
     case TNameFix::Outcome::Renamed:
       return {msg::kNameRenamed, {from, to}};
@@ -207,11 +214,11 @@ msg::TMessage NameFixMessage(const TNameFix& fix) {
     case TNameFix::Outcome::Undecodable:
       return {msg::kNameUndecodable, {from}};
     case TNameFix::Outcome::Relinked:
-      return {msg::kLinkRelinked, {from, target}};
+      return {msg::kLinkRelinked, {from, to}};
     case TNameFix::Outcome::WouldRelink:
-      return {msg::kLinkWouldRelink, {from, target}};
+      return {msg::kLinkWouldRelink, {from, to}};
     case TNameFix::Outcome::LinkFailed:
-      return {msg::kLinkNotRelinked, {from, target, fix.reason}};
+      return {msg::kLinkNotRelinked, {from, to, fix.reason}};
     case TNameFix::Outcome::LinkLeft:
       return {msg::kLinkLeftDangling, {from, PrintableName(fix.reason)}};
   }

@@ -34,7 +34,8 @@ struct TNameFix {
 // the same. Raises EMakeFileError when the folder cannot be read.
 std::vector<TNameFix> FixCp932Names(const std::filesystem::path& folder, bool dry_run);
 
-// The name for a terminal: UTF-8 as it stands, other bytes as \xNN.
+// The name for a terminal, on one line and unambiguous: UTF-8 as it stands but for control
+// characters (\xNN, or \uNNNN for U+0080 to U+009F), other bytes as \xNN, a backslash as \\.
 std::string PrintableName(const std::string& bytes);
 
 // One line for the player saying what happened to the entry.

@@ -8,14 +8,17 @@
 
 namespace kova {
 
-// The picture is missing (an empty reason) or Qt cannot decode it (the reader's own words).
+// The picture is missing, is no regular file (a pipe or a device would never end or block the
+// read), or Qt cannot decode it (the reader's own words).
 class EPictureNotRead : public EMakeFileError {
  public:
-  EPictureNotRead(const QString& path, const QString& reason);
-  bool Missing() const { return reason_.isEmpty(); }
+  enum class Kind { Missing, NotAFile, NotDecoded };
+  EPictureNotRead(const QString& path, Kind kind, const QString& reason = {});
+  Kind What() const { return kind_; }
   const QString& Reason() const { return reason_; }
 
  private:
+  Kind kind_;
   QString reason_;
 };
 

@@ -2,8 +2,10 @@
 #include "core/fileerrors.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <functional>
@@ -65,6 +67,8 @@ TEST(FileErrors, FolderAsPathKeepsTheEventNames) {
   EXPECT_EQ(names.end_txt, "d");
 }
 
+#ifndef _WIN32
+// A file closed to its reader needs a user other than root, and POSIX permissions.
 TEST(FileErrors, AccessDenied) {
   constexpr uid_t kNobody = 65534;
   constexpr int kDenied = 0, kOtherOutcome = 1, kCannotDropRoot = 2;
@@ -91,6 +95,14 @@ TEST(FileErrors, AccessDenied) {
     EXPECT_EQ(WEXITSTATUS(status), kDenied) << reader.name;
   }
 }
+#endif
+
+// The number is the C runtime's own.
+#ifdef _WIN32
+constexpr std::string_view kNameTooLong = "I/O エラー (38)";
+#else
+constexpr std::string_view kNameTooLong = "I/O エラー (36)";
+#endif
 
 TEST(FileErrors, MapsErrnoToTheMessage) {
   const testing::TempFolder folder;
@@ -109,7 +121,7 @@ TEST(FileErrors, MapsErrnoToTheMessage) {
                         {EACCES, in_folder, msg::Text(msg::kFileAccessDenied)},
                         {EPERM, in_folder, msg::Text(msg::kFileAccessDenied)},
                         {EIO, in_folder, "I/O エラー (5)"},
-                        {ENAMETOOLONG, in_folder, "I/O エラー (36)"}}) {
+                        {ENAMETOOLONG, in_folder, kNameTooLong}}) {
     const EInOutError error = FileError(c.error_code, c.path);
     EXPECT_EQ(error.what(), c.message) << c.error_code;
     EXPECT_EQ(error.ErrorCode(), c.error_code);

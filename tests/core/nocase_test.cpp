@@ -35,6 +35,8 @@ TEST(SameNameIgnoringCase, FoldsUnicodeLettersAndOnlyAsciiOnesInCp932) {
   }
 }
 
+#ifndef _WIN32
+// A folder that holds names differing only in case, as only a case-sensitive one can.
 TEST(ExistingIgnoringCase, TheExactNameFirstThenTheFirstByName) {
   const testing::TempFolder folder;
   folder.Write("Été.koi", "");
@@ -45,6 +47,7 @@ TEST(ExistingIgnoringCase, TheExactNameFirstThenTheFirstByName) {
   EXPECT_EQ(EntriesIgnoringCase(folder.Path(), "ÉtÉ.Koi").size(), 3U);
   EXPECT_EQ(ExistingIgnoringCase(folder.Path() / "hiver.koi"), folder.Path() / "hiver.koi");
 }
+#endif
 
 }  // namespace
 }  // namespace kova

@@ -1,10 +1,10 @@
 // A fresh folder for test files, removed with everything in it when the test ends.
 #pragma once
 
-#include <cerrno>
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -13,12 +13,15 @@ namespace kova::testing {
 
 class TempFolder {
  public:
+  // A new name the folder is made under, so that no other test's folder is taken.
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kova-core-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-      throw std::filesystem::filesystem_error("mkdtemp",
-                                              std::error_code(errno, std::generic_category()));
-    path_ = pattern;
+    std::random_device random;
+    for (;;) {
+      char name[32];
+      std::snprintf(name, sizeof name, "kova-core-%08x", static_cast<unsigned>(random()));
+      path_ = std::filesystem::temp_directory_path() / name;
+      if (std::filesystem::create_directory(path_)) return;
+    }
   }
   ~TempFolder() { std::filesystem::remove_all(path_); }
   TempFolder(const TempFolder&) = delete;
@@ -28,7 +31,8 @@ class TempFolder {
 
   // Writes the bytes exactly as given and returns the file's path.
   std::filesystem::path Write(const std::string& name, std::string_view bytes) const {
-    const auto file = path_ / name;
+    // UTF-8, as names are on POSIX, where Windows would take the narrow name as its code page.
+    const auto file = path_ / std::filesystem::path(std::u8string(name.begin(), name.end()));
     std::ofstream(file, std::ios::binary)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return file;

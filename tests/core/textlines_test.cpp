@@ -2,9 +2,17 @@
 #include "core/textlines.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
+#include <cerrno>
+#include <functional>
 #include <vector>
 
+#include "core/errors.h"
 #include "tempfolder.h"
 
 namespace kova {
@@ -75,6 +83,70 @@ TEST(TextLineReader, FindsLineEndsAcrossReads) {
     EXPECT_EQ(FirstLines(bytes, 3), lines) << block;
   }
 }
+
+#ifndef _WIN32
+// Whether anything opened the node since the watch began: the kernel queues the event at the open.
+class TOpenWatch {
+ public:
+  explicit TOpenWatch(const std::filesystem::path& node)
+      : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    EXPECT_GE(::inotify_add_watch(fd_, node.c_str(), IN_OPEN), 0) << node;
+  }
+  ~TOpenWatch() { ::close(fd_); }
+  TOpenWatch(const TOpenWatch&) = delete;
+  TOpenWatch& operator=(const TOpenWatch&) = delete;
+
+  bool Opened() const {
+    char events[4096];
+    return ::read(fd_, events, sizeof events) > 0;
+  }
+
+ private:
+  int fd_;
+};
+
+// A pipe or a device is refused as a missing file, a folder as its read fails; a pipe, reached
+// directly or through a link, is never opened.
+TEST(TextLineReader, RefusesWhatIsNoFileBeforeOpeningIt) {
+  namespace fs = std::filesystem;
+  // Makes the node and returns the name to read.
+  using TMake = std::function<fs::path(const fs::path& folder)>;
+  const auto link_to = [](const fs::path& target) {
+    return [target](const fs::path& folder) {
+      fs::create_symlink(target.is_absolute() ? target : folder / target, folder / "set.kod");
+      return folder / "set.kod";
+    };
+  };
+  struct Case {
+    const char* what;
+    TMake make;
+    int error_code;
+  };
+  const std::vector<Case> cases = {
+      {"a pipe", [](const fs::path& folder) { return folder / "pipe"; }, ENOENT},
+      {"a link to a pipe", link_to("pipe"), ENOENT},
+      {"a link to /dev/null", link_to("/dev/null"), ENOENT},
+      {"a link to /dev/zero", link_to("/dev/zero"), ENOENT},
+      {"a folder", [](const fs::path& folder) { return folder / "in"; }, EISDIR},
+      {"a link to a folder", link_to("in"), EISDIR},
+  };
+  for (const Case& c : cases) {
+    const testing::TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder.Path() / "pipe").c_str(), 0600), 0);
+    fs::create_directory(folder.Path() / "in");
+    const fs::path name = c.make(folder.Path());
+    const TOpenWatch watch(folder.Path() / "pipe");
+    try {
+      TextLineReader reader(name);
+      reader.ReadLine();
+      ADD_FAILURE() << c.what << " was read";
+    } catch (const EInOutError& error) {
+      EXPECT_EQ(error.ErrorCode(), c.error_code) << c.what;
+    }
+    EXPECT_FALSE(watch.Opened()) << c.what << " was opened";
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace kova

@@ -4,11 +4,14 @@
 
 #include <sys/stat.h>
 
+#include <map>
+
 #include "core/gamestate.h"
 #include "core/messages.h"
 #include "forms/gamekeeper.h"
 #include "forms/settings.h"
 #include "platform/statefile.h"
+#include "tests/forms/opencounter.h"
 #include "tests/forms/playfixture.h"
 #include "tests/platform/smalldisk.h"
 
@@ -144,6 +147,23 @@ class ContinueTest : public QObject {
     window.TurnPart(3);
     QVERIFY(Board.IsSolved());
     QTRY_COMPARE(closer.captions, std::vector<QString>{kFinishCaption});
+  }
+
+  // The state is tied to the bytes the load read: a set replaced after it is never taken for the
+  // one played.
+  void theLoadsOwnReadIsDigested() {
+    TOpenCounter counter(sets_->path());
+    {
+      TGame game;
+      QVERIFY(game.Shown());
+      const TModalCloser closer;
+      game.Window().LoadPuzzle(data_file_);
+      FlushGameState();
+    }
+    const std::map<std::string, int> opens = counter.Opens();
+    QCOMPARE(opens.at("near.kod"), 1);
+    QCOMPARE(opens.at("near.kog"), 1);
+    QCOMPARE(StateOnDisk()->files_digest, PlayedSetDigest(data_file_));
   }
 
   // Taking moves back and doing them again changes the board as any move does: a continue brings

@@ -1,7 +1,9 @@
 // Restart, hints, the records window and the sound switch on the real window, each by its key.
+#include <qpa/qwindowsysteminterface.h>
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "core/messages.h"
@@ -13,6 +15,7 @@
 #include "forms/settings.h"
 #include "forms/soundswitch.h"
 #include "platform/recordsfile.h"
+#include "tests/forms/opencounter.h"
 #include "tests/forms/playfixture.h"
 #include "tests/platform/wavfixture.h"
 
@@ -70,6 +73,29 @@ int Wrong() {
     if (Board.part_no[k] != k || Board.part_dir[k] > 1) ++wrong;
   }
   return wrong;
+}
+
+// The records' clock, moved on by hand.
+struct TTestClock {
+  TTestClock() {
+    SetRecordsClock([this] { return now; });
+  }
+  ~TTestClock() { SetRecordsClock({}); }
+  TTestClock(const TTestClock&) = delete;
+  TTestClock& operator=(const TTestClock&) = delete;
+
+  // The game's time after this much more of the clock.
+  std::int64_t After(std::int64_t ms) {
+    now += ms;
+    return CurrentRecords().game.played_ms;
+  }
+
+  std::int64_t now = 1'000'000;
+};
+
+bool HasKeyboard(QWidget& window) {
+  window.activateWindow();
+  return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.windowHandle(); });
 }
 
 QByteArray FileBytes(const QString& path) {
@@ -153,7 +179,10 @@ class ExtrasTest : public QObject {
     TGame game;
     QVERIFY(game.Shown());
     const auto data_file = WriteSet(dir_, "records", PuzzleOf(NearlySolved()));
+    // The records are found by the digest of the load's own read.
+    TOpenCounter counter(dir_.path());
     game.Window().LoadPuzzle(data_file);
+    QCOMPARE(counter.Opens().at("records.kod"), 1);
     Key(game.Window(), Qt::Key_H, Qt::ControlModifier);
     TfrmRecords& records = *game.Window().frmRecords;
     QVERIFY(records.isVisible());
@@ -228,14 +257,17 @@ class ExtrasTest : public QObject {
     KeepGameState();
     const TBoard loaded = NearlySolved();
     const auto data_file = WriteSet(dir_, "continued", PuzzleOf(loaded));
+    // Frozen but for the 700 ms it is moved on, so the continued game adds nothing of its own.
+    TTestClock clock;
     TPlayTally before;
     {
       TGame game;
       QVERIFY(game.Shown());
+      QVERIFY(HasKeyboard(game.Window()));
       game.Window().LoadPuzzle(data_file);
       Key(game.Window(), Qt::Key_R);
       Key(game.Window(), Qt::Key_H);
-      QTest::qWait(20);
+      QCOMPARE(clock.After(700), 700);
       before = CurrentRecords().game;
       FlushGameState();
       FlushRecords();
@@ -249,10 +281,108 @@ class ExtrasTest : public QObject {
     const TPlayTally after = CurrentRecords().game;
     QCOMPARE(after.moves, 1);
     QCOMPARE(after.hints, 1);
-    QVERIFY(after.played_ms >= before.played_ms);
+    QCOMPARE(before.played_ms, 700);
+    QCOMPARE(after.played_ms, before.played_ms);
     Key(game.Window(), Qt::Key_F5);
     QVERIFY(SameParts(Board, loaded));
     QCOMPARE(CurrentRecords().game.moves, 2);
+  }
+
+  // However often the board comes back to solved in one game, it is one solve; the finish events
+  // come every time. A restart begins a new game.
+  void aGameCountsOneSolve() {
+    TGame game;
+    QVERIFY(game.Shown());
+    const auto text = WriteText(dir_, "well-done.txt", "できた");
+    game.Window().LoadPuzzle(WriteSet(dir_, "once", PuzzleOf(NearlySolved()), {.end_txt = text}));
+    TModalCloser closer;
+    const auto finishes = [&] {
+      return std::count(closer.captions.begin(), closer.captions.end(),
+                        QStringLiteral("完成おめでとう！"));
+    };
+    for (int hint = 0; hint < 3; ++hint) Key(game.Window(), Qt::Key_H, Qt::ShiftModifier);
+    QVERIFY(Board.IsSolved());
+    QCOMPARE(CurrentRecords().solved, 1);
+    Key(game.Window(), Qt::Key_Z, Qt::ControlModifier);
+    Key(game.Window(), Qt::Key_Y, Qt::ControlModifier);
+    for (int turn = 0; turn < 4; ++turn) Key(game.Window(), Qt::Key_R);
+    QVERIFY(Board.IsSolved());
+    Key(game.Window(), Qt::Key_F5);
+    Key(game.Window(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(Board.IsSolved());
+    Key(game.Window(), Qt::Key_Z, Qt::ControlModifier);
+    Key(game.Window(), Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(Board.IsSolved());
+    QCOMPARE(finishes(), 5);
+    QCOMPARE(CurrentRecords().solved, 1);
+    Key(game.Window(), Qt::Key_F5);
+    for (int hint = 0; hint < 3; ++hint) Key(game.Window(), Qt::Key_H, Qt::ShiftModifier);
+    QCOMPARE(finishes(), 6);
+    QCOMPARE(CurrentRecords().solved, 2);
+    FlushRecords();
+  }
+
+  // The same hint shown again counts once, and once more when it is then made.
+  void aHintAskedForAgainCountsOnce() {
+    TGame game;
+    QVERIFY(game.Shown());
+    game.Window().LoadPuzzle(WriteSet(dir_, "hint-once", PuzzleOf(NearlySolved())));
+    Key(game.Window(), Qt::Key_H);
+    Key(game.Window(), Qt::Key_Down);
+    Key(game.Window(), Qt::Key_H);
+    Key(game.Window(), Qt::Key_H, Qt::ShiftModifier);
+    QCOMPARE(CurrentRecords().game.hints, 1);
+    Key(game.Window(), Qt::Key_H);
+    QCOMPARE(CurrentRecords().game.hints, 2);
+  }
+
+  // Only the game's own window with the keyboard counts; the clock stops at a solve until the next
+  // move.
+  void playIsTimedWhileTheGameHasTheKeyboard() {
+    TTestClock clock;
+    TGame game;
+    QVERIFY(game.Shown());
+    game.Window().LoadPuzzle(WriteSet(dir_, "timed", PuzzleOf(NearlySolved())));
+    QVERIFY(HasKeyboard(game.Window()));
+    QCOMPARE(clock.After(1000), 1000);
+
+    Key(game.Window(), Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(HasKeyboard(*game.Window().frmRecords));
+    QCOMPARE(clock.After(500), 1000);
+    QVERIFY(HasKeyboard(game.Window()));
+    QCOMPARE(clock.After(200), 1200);
+
+    std::int64_t while_making = -1;
+    {
+      TModalCloser closer;
+      closer.on_shown = [&](QDialog& maker) {
+        if (QTest::qWaitFor(
+                [&] { return QGuiApplication::focusWindow() == maker.windowHandle(); })) {
+          while_making = clock.After(400);
+        }
+      };
+      Key(game.Window(), Qt::Key_N, Qt::ControlModifier);
+    }
+    QCOMPARE(while_making, 1200);
+    QVERIFY(HasKeyboard(game.Window()));
+    QCOMPARE(clock.After(0), 1200);
+
+    // Another program takes the keyboard: no window of the game has it.
+    QWindowSystemInterface::handleWindowActivated(nullptr, Qt::ActiveWindowFocusReason);
+    QVERIFY(QTest::qWaitFor([] { return QGuiApplication::focusWindow() == nullptr; }));
+    QCOMPARE(clock.After(800), 1200);
+    QVERIFY(HasKeyboard(game.Window()));
+    QCOMPARE(clock.After(100), 1300);
+
+    TModalCloser closer;
+    for (int hint = 0; hint < 3; ++hint) Key(game.Window(), Qt::Key_H, Qt::ShiftModifier);
+    QVERIFY(Board.IsSolved());
+    QVERIFY(HasKeyboard(*game.Window().frmRecords));
+    QVERIFY(HasKeyboard(game.Window()));
+    QCOMPARE(clock.After(5000), 1300);
+    QCOMPARE(CurrentRecords().shortest_ms, 1300);
+    Key(game.Window(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(clock.After(50), 1350);
   }
 
   void soundSwitchIsRememberedApartFromTheIniAndSilencesEveryEvent() {

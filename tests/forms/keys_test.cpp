@@ -105,6 +105,7 @@ class KeysTest : public QObject {
     QTest::newRow("first arrow") << QList<int>{Qt::Key_Right} << 1;
     QTest::newRow("first space") << QList<int>{Qt::Key_Space} << 1;
     QTest::newRow("first return") << QList<int>{Qt::Key_Return} << 1;
+    QTest::newRow("first keypad enter") << QList<int>{-Qt::Key_Enter} << 1;
     QTest::newRow("right") << QList<int>{Qt::Key_Down, Qt::Key_Right} << 2;
     QTest::newRow("down") << QList<int>{Qt::Key_Up, Qt::Key_Down} << 5;
     QTest::newRow("left and up edges")
@@ -187,12 +188,14 @@ class KeysTest : public QObject {
                  BoardPixels(window()).pixel(CellOrigin(7) + QPoint(kStep / 2, kStep / 2)));
   }
 
+  // A key given negative is the keypad's.
   void putBackByEscapeOrOnItsOwnCell_data() {
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<int>("cell");
     QTest::newRow("drop on its own cell") << QList<int>{Qt::Key_Space} << 1;
     QTest::newRow("carried back") << QList<int>{Qt::Key_Right, Qt::Key_Left, Qt::Key_Space} << 1;
     QTest::newRow("escape") << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Escape} << 6;
+    QTest::newRow("keypad enter on its own cell") << QList<int>{-Qt::Key_Enter} << 1;
   }
 
   void putBackByEscapeOrOnItsOwnCell() {
@@ -203,7 +206,10 @@ class KeysTest : public QObject {
     keyboard().Click(Qt::Key_Space);
     keyboard().Click(Qt::Key_Space);
     QVERIFY(Board.drag_on);
-    for (const int key : keys) keyboard().Click(static_cast<Qt::Key>(key));
+    for (const int key : keys) {
+      keyboard().Click(static_cast<Qt::Key>(std::abs(key)),
+                       key < 0 ? Qt::KeypadModifier : Qt::NoModifier);
+    }
     QVERIFY(!Board.drag_on);
     QVERIFY(!window().Panel1->isVisible() && !window().Panel2->isVisible());
     QVERIFY(SameParts(Board, before));

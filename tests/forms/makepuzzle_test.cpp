@@ -3,8 +3,10 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QClipboard>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QInputMethodEvent>
@@ -104,6 +106,14 @@ void Type(QWidget* field, const QString& text) {
     Enter(field, text);
   }
   QTest::keyClick(field, Qt::Key_Tab);
+}
+
+// Text as the player pastes it, over the field's old text.
+void Paste(QWidget* field, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 }
 
 // Answers the question the next modal message box asks.
@@ -252,12 +262,26 @@ class TMakePuzzleTest : public QObject {
     QTest::newRow("a line the dialog would cut")
         << TChange([](TfrmMakePuzzle& m) { Type(m.EndTextEdit, QString(128, u'あ')); })
         << QStringLiteral("終わりの文の 1 行目が長すぎます");
+    QTest::newRow("a Ctrl-Z pasted into the start text")
+        << TChange([](TfrmMakePuzzle& m) {
+             Paste(m.StartTextEdit, QStringLiteral("はい\nそこ\x1Aまで"));
+           })
+        << QStringLiteral(
+               "始めの文の 2 行目に、ゲームが文の終わりとみなす文字（NUL か Ctrl-Z）が"
+               "あります");
+    QTest::newRow("a NUL pasted into the finish text") << TChange([](TfrmMakePuzzle& m) {
+      Paste(m.EndTextEdit, QStringLiteral("お") + QChar(0) + QStringLiteral("わり"));
+    }) << QStringLiteral("終わりの文の 1 行目に、ゲームが文の終わりとみなす文字");
     QTest::newRow("a sound the game cannot decode")
         << TChange([this](TfrmMakePuzzle& m) { Type(m.StartSoundEdit, Path("sounds/noise.wav")); })
         << QStringLiteral("始めの音 DIR/sounds/noise.wav はゲームで再生できません");
     QTest::newRow("a picture Qt cannot read")
         << TChange([this](TfrmMakePuzzle& m) { Type(m.PictureEdit, Path("sounds/bell.wav")); })
         << QStringLiteral("絵のファイル DIR/sounds/bell.wav を読み込めません");
+    QTest::newRow("a pipe as the picture") << TChange([this](TfrmMakePuzzle& m) {
+      QCOMPARE(::mkfifo(Path("pipe").toLocal8Bit().constData(), 0600), 0);
+      Type(m.PictureEdit, Path("pipe"));
+    }) << QStringLiteral("絵のファイル DIR/pipe は普通のファイルではありません");
     QTest::newRow("no name") << TChange([](TfrmMakePuzzle& m) { Type(m.NameEdit, {}); })
                              << QStringLiteral("パズルの名前を入れてください");
     QTest::newRow("a name the event file cannot name the copies by")
@@ -266,6 +290,21 @@ class TMakePuzzleTest : public QObject {
              Type(m.EndTextEdit, QStringLiteral("おわり"));
            })
         << QStringLiteral("「café」はパズルの名前に使えません");
+    // A folder in the name, or a name the game would split at or read as no event.
+    for (const QString& name : {QStringLiteral("a/b"), QStringLiteral(".."), QStringLiteral("/")}) {
+      QTest::addRow("the name %s", qPrintable(name))
+          << TChange([name](TfrmMakePuzzle& m) { Type(m.NameEdit, name); })
+          << QStringLiteral("「%1」はパズルの名前に使えません").arg(name);
+    }
+    for (const QString& name :
+         {QStringLiteral("a\\b"), QStringLiteral("a:b"), QStringLiteral("*a")}) {
+      QTest::addRow("the name %s with events", qPrintable(name))
+          << TChange([name](TfrmMakePuzzle& m) {
+               Type(m.NameEdit, name);
+               Type(m.StartTextEdit, QStringLiteral("はじめ"));
+             })
+          << QStringLiteral("「%1」はパズルの名前に使えません").arg(name);
+    }
   }
   void refusalsNameTheCause() {
     QFETCH(std::function<void(TfrmMakePuzzle&)>, change);
@@ -295,6 +334,75 @@ class TMakePuzzleTest : public QObject {
              QStringLiteral("この大きさでは画面に収まりません: ウィンドウに 762 × 804 ピクセル要り"
                             "ますが、画面で使える広さは 1280 × 800 ピクセルです"));
     QVERIFY(!maker->MakeButton->isEnabled());
+  }
+
+  // The main window is 2 × 44 larger than its board, and a board of 9 × 84 pixels is 756 square.
+  void aBoardThatFitsExactlyIsTaken_data() {
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("as high as the area") << QRect(0, 0, 1280, 800) << true;
+    QTest::newRow("a pixel higher") << QRect(0, 0, 1280, 799) << false;
+    QTest::newRow("as wide as the area") << QRect(0, 0, 758, 4000) << true;
+    QTest::newRow("a pixel wider") << QRect(0, 0, 757, 4000) << false;
+  }
+  void aBoardThatFitsExactlyIsTaken() {
+    QFETCH(QRect, area);
+    QFETCH(bool, fits);
+    const auto maker = Maker(Path("sets"), "cat", [area] {
+      return TBoardRoom{QSize(2, 44), area};
+    });
+    Type(maker->PartsNumBox, "9");
+    Type(maker->PartsStepBox, "84");
+    QCOMPARE(maker->MakeButton->isEnabled(), fits);
+    QCOMPARE(maker->RefusalLabel->text().isEmpty(), fits);
+  }
+
+  void fitsASmallScreen_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("800 x 600") << QSize(800, 600);
+    QTest::newRow("640 x 480") << QSize(640, 480);
+  }
+  // The window stands within the screen's area, and each control, reached by its key, is in sight.
+  void fitsASmallScreen() {
+    QFETCH(QSize, screen);
+    const auto maker = Maker(Path("sets"), "cat", [screen] {
+      return TBoardRoom{QSize(2, 44), QRect(QPoint(), screen)};
+    });
+    QVERIFY2(QRect(QPoint(), screen).contains(QRect(QPoint(), maker->frameGeometry().size())),
+             qPrintable(QStringLiteral("%1 x %2")
+                            .arg(maker->frameGeometry().width())
+                            .arg(maker->frameGeometry().height())));
+    QWidget* const controls[] = {
+        maker->PictureEdit,  maker->PartsNumBox,    maker->PartsStepBox, maker->StartTextEdit,
+        maker->EndTextEdit,  maker->StartSoundEdit, maker->EndSoundEdit, maker->ShuffleButton,
+        maker->NameEdit,     maker->FolderEdit,     maker->RefusalLabel, maker->MakeButton,
+        maker->CancelButton, maker->PreviewLabel,
+    };
+    for (QWidget* control : controls) {
+      control->setFocus();
+      // A label takes no focus: the shuffle button beside the preview brings that into sight.
+      if (control == maker->PreviewLabel) maker->ShuffleButton->setFocus();
+      QCOMPARE(control->visibleRegion().boundingRect(), control->rect());
+    }
+  }
+
+  // A button's Alt key while it is disabled neither acts nor types its letter into the field.
+  void aDisabledButtonsAltKeyDoesNothing() {
+    const auto maker = Maker(Path("sets"));
+    Type(maker->NameEdit, {});
+    QVERIFY(!maker->MakeButton->isEnabled());
+    QTest::keyClick(maker->FolderEdit, Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(maker->FolderEdit->text(), Path("sets"));
+    Type(maker->PictureEdit, {});
+    QVERIFY(!maker->ShuffleButton->isEnabled());
+    QTest::keyClick(maker->NameEdit, Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(maker->NameEdit->text(), QString());
+    // Enabled again, its Alt key makes the set (the button shows itself pressed first).
+    Type(maker->PictureEdit, Path("photo.png"));
+    Type(maker->NameEdit, QStringLiteral("cat"));
+    QTest::keyClick(maker->NameEdit, Qt::Key_O, Qt::AltModifier);
+    QTRY_COMPARE(maker->result(), int(QDialog::Accepted));
+    QVERIFY(QFileInfo::exists(Path("sets/cat.kod")));
   }
 
   void aFullDiskLeavesNoFile_data() {
@@ -395,6 +503,9 @@ class TMakePuzzleTest : public QObject {
     closer.on_shown = [&](QDialog& dialog) {
       auto* maker = qobject_cast<TfrmMakePuzzle*>(&dialog);
       if (maker == nullptr) return;
+      // Keys move the focus only in the active window; the offscreen platform does not always
+      // make a modal window opened over a window just shown the active one.
+      QApplication::setActiveWindow(maker);
       Type(maker->PictureEdit, Path("photo.png"));
       Type(maker->PartsNumBox, "6");
       Type(maker->PartsStepBox, "20");

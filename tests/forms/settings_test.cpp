@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "forms/settings.h"
-#include "platform/hostfile.h"
+#include "host/hostfile.h"
 #include "platform/profile.h"
 #include "tests/forms/freshconfig.h"
 

@@ -10,7 +10,7 @@
 #include <array>
 #include <optional>
 
-#include "platform/hostfile.h"
+#include "host/hostfile.h"
 #include "platform/profile.h"
 
 using namespace kova;

@@ -40,6 +40,15 @@ class RecordsFileTest : public QObject {
     QCOMPARE(read.bytes, std::string("second\n"));
   }
 
+  void readUpToItsBoundExactly() {
+    const std::filesystem::path file = RecordsFileOf("bound");
+    const std::string at_bound(kMaxRecordsBytes, 'x');
+    QVERIFY(WriteRecordsFile(file, at_bound));
+    QCOMPARE(ReadRecordsFile(file).bytes, at_bound);
+    QVERIFY(WriteRecordsFile(file, at_bound + "x"));
+    QCOMPARE(ReadRecordsFile(file).kind, TRecordsBytes::TKind::Unreadable);
+  }
+
   void aFolderInItsPlaceIsUnreadable() {
     const std::filesystem::path file = RecordsFileOf("folder");
     QVERIFY(QDir().mkpath(QString::fromStdString(file.string())));

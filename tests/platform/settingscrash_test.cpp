@@ -17,7 +17,7 @@
 #include <thread>
 
 #include "forms/settings.h"
-#include "platform/hostfile.h"
+#include "host/hostfile.h"
 #include "platform/profile.h"
 #include "platform/reporter.h"
 

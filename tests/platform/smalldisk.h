@@ -10,7 +10,7 @@
 #include <QString>
 #include <cerrno>
 
-#include "platform/hostfile.h"
+#include "host/hostfile.h"
 
 namespace kova::test {
 

@@ -3,7 +3,7 @@
 #include <QTest>
 #include <functional>
 
-#include "platform/hostfile.h"
+#include "host/hostfile.h"
 #include "platform/statefile.h"
 #include "tests/platform/smalldisk.h"
 

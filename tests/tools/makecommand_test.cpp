@@ -1,5 +1,6 @@
 // The kova100-make command run as a user would: what it writes, its errors and exit codes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QProcess>
@@ -48,6 +49,12 @@ TEST_F(MakeCommandTest, ReportsEachErrorWithItsExitCode) {
   WriteFileBytes(Path("notes.txt").toStdString(), "not a picture");
   WriteFileBytes(Path("emoji.txt").toStdString(), "\xF0\x9F\x98\x80");
   WriteFileBytes(Path("file").toStdString(), "");
+  // 20 lines of 250 bytes ending in CR alone: 4096 bytes without a line feed by line 17.
+  std::string cr_lines;
+  for (int i = 0; i < 20; ++i) cr_lines += std::string(250, 'x') + "\r";
+  WriteFileBytes(Path("cr.txt").toStdString(), cr_lines);
+  WriteFileBytes(Path("nul.txt").toStdString(), std::string("a\r\nb\0c", 6));
+  ASSERT_EQ(::mkfifo(Path("pipe").toLocal8Bit().constData(), 0600), 0);
   const struct {
     QStringList arguments;
     int exit_code;
@@ -67,14 +74,23 @@ TEST_F(MakeCommandTest, ReportsEachErrorWithItsExitCode) {
       {{"--colour", "pic.png", "-o", "p"}, kExitBadArguments, "colour"},
       {{"none.png", "-o", "p"}, kExitFileError, "no such picture"},
       {{"notes.txt", "-o", "p"}, kExitFileError, "cannot read the picture"},
+      {{"pipe", "-o", "p"}, kExitFileError, "not a regular file: 'pipe'"},
+      {{"/dev/zero", "-o", "p"}, kExitFileError, "not a regular file: '/dev/zero'"},
       {{"pic.png", "--end-sound", "none.wav", "-o", "p"}, kExitFileError, "no such file"},
       {{"pic.png", "--start-text", "emoji.txt", "-o", "p"}, kExitFileError, "CP932"},
+      {{"pic.png", "--end-text", "cr.txt", "-o", "p"},
+       kExitFileError,
+       "line 17 of 'cr.txt' is the one where the text runs 4096 bytes without a line feed"},
+      {{"pic.png", "--start-text", "nul.txt", "-o", "p"},
+       kExitFileError,
+       "line 2 of 'nul.txt' holds a NUL or Ctrl-Z byte"},
       {{"pic.png", "-o", "file/p"}, kExitFileError, "cannot make the folder"},
       {{"pic.png", "--start-sound", "notes.txt", "-o", "p"}, kExitFileError, "cannot be played"},
       {{"pic.png", "--dry-run", "-o", "p"}, kExitBadArguments, "--dry-run goes with --fix-names"},
       {{"--fix-names", ".", "pic.png"}, kExitBadArguments, "no picture"},
       {{"--fix-names", ".", "-o", "p"}, kExitBadArguments, "no -o"},
       {{"--fix-names", "none"}, kExitFileError, "cannot read the folder"},
+      {{"--fix-names", "no\nsuch"}, kExitFileError, "cannot read the folder 'no\\x0Asuch'"},
   };
   for (const auto& c : cases) {
     const std::string trace = c.arguments.join(' ').toStdString();
@@ -206,6 +222,22 @@ TEST_F(MakeCommandTest, FixNamesRenamesCp932NamesAndADryRunOnlyTells) {
   EXPECT_TRUE(taken.out.contains(QStringLiteral("'完成.TXT' already exists")))
       << taken.out.toStdString();
   EXPECT_EQ(ReadFileBytes(folder + "/完成.TXT"), "text");
+  std::filesystem::remove_all(folder);
+}
+
+// A name with a line feed or a terminal's escape in it is shown escaped, on the one line of its
+// entry.
+TEST_F(MakeCommandTest, FixNamesShowsEachEntryOnOneLine) {
+  const std::string folder = dir_.path().toStdString() + "/old";
+  ASSERT_TRUE(test::MakeRawFolder(folder));
+  ASSERT_TRUE(
+      test::MakeRawFile(folder + "/\x83p\n\x1B[2J.txt", "a"));  // パ, a line feed, an escape
+  ASSERT_TRUE(test::MakeRawFile(folder + "/\xFF\r.txt", "b"));
+  const TRun run = Make({"--fix-names", "old", "--dry-run"});
+  EXPECT_EQ(run.exit_code, kExitFileError) << run.err.toStdString();
+  EXPECT_EQ(run.out,
+            QStringLiteral("would rename '\\x83p\\x0A\\x1B[2J.txt' to 'パ\\x0A\\x1B[2J.txt'\n"
+                           "left '\\xFF\\x0D.txt': its name is neither UTF-8 nor CP932\n"));
   std::filesystem::remove_all(folder);
 }
 

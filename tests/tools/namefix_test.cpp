@@ -165,6 +165,29 @@ TEST(NameFixLinks, LinksToRenamedNamesFollowThemOrAreLeftWithTheReason) {
   fs::remove_all(folder);
 }
 
+// Only the folder's own entries are renamed: a link two renamed-looking folders deep follows the
+// top one, and the one inside, never looked at, keeps its name in the link as on disk.
+TEST(NameFixLinks, ALinkTwoFoldersDeepFollowsTheTopFolderOnly) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const fs::path folder = dir.path().toStdString();
+  const std::string at = folder.string() + "/";
+  const std::string sound = "\x83T\x83\x45\x83\x93\x83h";  // サウンド, inside it too
+  ASSERT_TRUE(test::MakeRawFolder(at + sound));
+  ASSERT_TRUE(test::MakeRawFolder(at + sound + "/" + sound));
+  ASSERT_TRUE(test::MakeRawFile(at + sound + "/" + sound + "/a.txt", "txt"));
+  ASSERT_EQ(::symlink((sound + "/" + sound + "/a.txt").c_str(), (at + "deep.txt").c_str()), 0);
+  const std::string followed = "サウンド/" + sound + "/a.txt";
+
+  EXPECT_EQ(ByName(FixCp932Names(folder, true)).at("deep.txt"),
+            std::pair(Outcome::WouldRelink, followed));
+  EXPECT_EQ(ByName(FixCp932Names(folder, false)).at("deep.txt"),
+            std::pair(Outcome::Relinked, followed));
+  EXPECT_EQ(fs::read_symlink(at + "deep.txt"), followed);
+  EXPECT_EQ(ReadFileBytes(at + "deep.txt"), "txt");
+  fs::remove_all(folder);
+}
+
 TEST(NameFix, LinesShowRawBytesEscaped) {
   EXPECT_EQ(NameFixLine({"\x83p.kod", "パ.kod", Outcome::Renamed, {}}),
             "renamed '\\x83p.kod' to 'パ.kod'");
@@ -172,6 +195,12 @@ TEST(NameFix, LinesShowRawBytesEscaped) {
             "left '\\xFF': its name is neither UTF-8 nor CP932");
   EXPECT_EQ(NameFixLine({"\x8A\xAE", "完", Outcome::Refused, {}}),
             "left '\\x8A\\xAE': '完' already exists");
+  // Control characters and the backslash that escapes them: one unambiguous line each.
+  EXPECT_EQ(NameFixLine({"\x83p\n.kod", "パ\n.kod", Outcome::Renamed, {}}),
+            "renamed '\\x83p\\x0A.kod' to 'パ\\x0A.kod'");
+  EXPECT_EQ(NameFixLine({"\x95\\", "表", Outcome::Renamed, {}}), "renamed '\\x95\\\\' to '表'");
+  EXPECT_EQ(NameFixLine({"a.wav", "\t\x7F\xC2\x9B\\", Outcome::Relinked, {}}),
+            "relinked 'a.wav' to '\\x09\\x7F\\u009B\\\\'");
   EXPECT_THROW(FixCp932Names("/no/such/folder", true), EMakeFileError);
 }
 

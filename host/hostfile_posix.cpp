@@ -1,5 +1,5 @@
-// Reading and replacing the game's own files with checks at every step, on POSIX calls.
-#include "platform/hostfile.h"
+// Reading and replacing files with checks at every step, on POSIX calls.
+#include "host/hostfile.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -95,35 +95,64 @@ bool MayReplace(const std::filesystem::path& target) {
          ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
-}  // namespace
+// Refused as a missing file, as the game has always told of a pipe or a device; a folder fails
+// as its read would.
+int KindError(mode_t mode) { return S_ISDIR(mode) ? EISDIR : ENOENT; }
 
 // The kind is looked at before the open, so a device is never opened, and again after it, in case
 // the name was replaced in between. Without O_NONBLOCK a pipe would hold the open until a writer
 // came; regular files ignore the flag.
-THostFileIn::THostFileIn(const std::filesystem::path& file, std::uint64_t max_bytes) {
+struct TOpened {
+  int fd = -1;
+  int error = 0;
+  bool no_file = false;  // something is there, but no regular file
+};
+
+TOpened OpenChecked(const std::filesystem::path& file) {
   struct stat before {};
-  if (::stat(file.c_str(), &before) != 0) {
-    kind_ = NothingThere(errno) ? THostFileKind::Missing : THostFileKind::Refused;
-    return;
-  }
-  kind_ = THostFileKind::Refused;
-  if (!S_ISREG(before.st_mode)) return;
-  fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd_ < 0) {
-    if (NothingThere(errno)) kind_ = THostFileKind::Missing;
-    return;
-  }
+  if (::stat(file.c_str(), &before) != 0) return {-1, errno};
+  if (!S_ISREG(before.st_mode)) return {-1, KindError(before.st_mode), true};
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return {-1, errno};
   struct stat opened {};
-  if (::fstat(fd_, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_size < 0 ||
-      static_cast<std::uint64_t>(opened.st_size) > max_bytes) {
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+    const TOpened refused{-1, opened.st_mode != 0 ? KindError(opened.st_mode) : errno, true};
+    ::close(fd);
+    return refused;
+  }
+  return {fd};
+}
+
+}  // namespace
+
+THostFileIn::THostFileIn(const std::filesystem::path& file, std::uint64_t max_bytes) {
+  const TOpened opened = OpenChecked(file);
+  if (opened.fd < 0) {
+    Refuse(opened.error);
+    if (!opened.no_file && NothingThere(opened.error)) kind_ = THostFileKind::Missing;
     return;
   }
-  size_ = static_cast<std::uint64_t>(opened.st_size);
+  handle_ = opened.fd;
+  struct stat info {};
+  if (::fstat(opened.fd, &info) != 0 || info.st_size < 0) {
+    Refuse(errno);
+    return;
+  }
+  if (static_cast<std::uint64_t>(info.st_size) > max_bytes) {
+    Refuse(EFBIG);
+    return;
+  }
+  size_ = static_cast<std::uint64_t>(info.st_size);
   kind_ = THostFileKind::Read;
 }
 
+void THostFileIn::Refuse(int error) {
+  kind_ = THostFileKind::Refused;
+  error_ = error;
+}
+
 THostFileIn::~THostFileIn() {
-  if (fd_ >= 0) ::close(fd_);
+  if (handle_ >= 0) ::close(static_cast<int>(handle_));
 }
 
 std::optional<std::string_view> THostFileIn::Next() {
@@ -134,25 +163,17 @@ std::optional<std::string_view> THostFileIn::Next() {
       static_cast<std::size_t>(std::min<std::uint64_t>(kReadChunk, size_ - done_));
   ssize_t got = 0;
   do {
-    got = ::read(fd_, buffer_.get(), wanted);
+    got = ::read(static_cast<int>(handle_), buffer_.get(), wanted);
   } while (got < 0 && errno == EINTR);
+  if (got < 0) error_ = errno;
   if (got <= 0) return std::nullopt;
   done_ += static_cast<std::uint64_t>(got);
   return std::string_view(buffer_.get(), static_cast<std::size_t>(got));
 }
 
-THostFileBytes ReadHostFile(const std::filesystem::path& file, std::uint64_t max_bytes) {
-  THostFileIn in(file, max_bytes);
-  THostFileBytes read{in.Kind(), {}};
-  if (read.kind != THostFileKind::Read) return read;
-  read.bytes.reserve(static_cast<std::size_t>(in.Size()));
-  for (;;) {
-    const std::optional<std::string_view> chunk = in.Next();
-    if (!chunk) return {THostFileKind::Refused, {}};
-    if (chunk->empty()) return read;
-    read.bytes += *chunk;
-  }
-}
+int OpenRegularFile(const std::filesystem::path& file) { return OpenChecked(file).fd; }
+
+void CloseDescriptor(int fd) noexcept { ::close(fd); }
 
 bool ReplaceHostFile(const std::filesystem::path& file, std::string_view bytes) {
   const std::filesystem::path target = WriteTarget(file);
