@@ -255,6 +255,8 @@ enum class TTextId {
   kMakerNameCaption,
   kMakerFolderCaption,
   kMakerChooseCaption,
+  // What a "選ぶ…" button is named for a screen reader: the field it chooses for.
+  kMakerChooseName,
   kMakerMakeCaption,
   kMakerCancelCaption,
   kMakerPictureDialogTitle,

@@ -377,6 +377,8 @@ std::string_view Text(TTextId id) {
       return "フォルダー(&F):";
     case kMakerChooseCaption:
       return "選ぶ…";
+    case kMakerChooseName:
+      return "%sを選ぶ…";
     case kMakerMakeCaption:
       return "作る(&O)";
     case kMakerCancelCaption:
