@@ -50,7 +50,7 @@ BENCHMARK(BM_TurnNotKept)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min
 
 void StartKeeping() {
   KeepGameState();
-  GameStateLoaded(data_file);
+  GameStateLoaded(data_file, Board);
   QApplication::processEvents();
 }
 

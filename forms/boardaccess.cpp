@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWindow>
@@ -11,7 +12,7 @@
 #include <utility>
 
 #include "core/board.h"
-#include "forms/boardwords.h"
+#include "play/boardwords.h"
 
 namespace kova {
 
@@ -32,7 +33,7 @@ class TBoardCell : public QAccessibleInterface, public QAccessibleTableCellInter
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? CellName(Board, cell_) : QString();
+    return t == QAccessible::Name ? QString::fromStdString(CellName(Board, cell_)) : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override;
@@ -80,7 +81,7 @@ class TBoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
   QWidget& BoardImage() const { return *widget(); }
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return BoardName(Board);
+    if (t == QAccessible::Name) return QString::fromStdString(BoardName(Board));
     if (t == QAccessible::Description) return Description();
     return QAccessibleWidget::text(t);
   }
@@ -237,7 +238,7 @@ void LeaveOutOfAccess(QWidget& control) {
   if (QWidget* parent = control.parentWidget()) parent->setProperty(kLeavesOut, true);
 }
 
-void TBoardNotes::Loaded(const QString& puzzle) {
+void TBoardNotes::Loaded(const QString& puzzle, const TBoard& board) {
   description_.clear();
   cursor_.reset();
   if (!QAccessible::isActive()) return;
@@ -245,14 +246,19 @@ void TBoardNotes::Loaded(const QString& puzzle) {
   QAccessible::updateAccessibility(&reset);
   Tell(QAccessible::NameChanged);
   Tell(QAccessible::DescriptionChanged);
-  Say(LoadedSaid(puzzle, Board));
+  Say(QString::fromStdString(LoadedSaid(puzzle.toStdString(), board)));
 }
 
-void TBoardNotes::Moved(const TPlayMove& move, const TMoveResult& result) {
-  description_ = MoveSentence(Board, move, result);
-  for (const std::int16_t cell : result.changed) Tell(QAccessible::NameChanged, cell);
-  Tell(QAccessible::DescriptionChanged);
-  Say(MoveSaid(Board, move, result, cursor_));
+void TBoardNotes::Heard(const TPlayEngine& engine, const TPlayOutcome& outcome) {
+  if (outcome.shown) {
+    Loaded(QFile::decodeName(outcome.shown->data_file.stem().c_str()), engine.Board());
+  }
+  if (outcome.move) {
+    description_ = QString::fromStdString(outcome.sentence);
+    for (const std::int16_t cell : outcome.changed) Tell(QAccessible::NameChanged, cell);
+    Tell(QAccessible::DescriptionChanged);
+  }
+  Say(QString::fromStdString(outcome.said));
 }
 
 void TBoardNotes::CursorAt(std::optional<std::int16_t> cell) {

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "forms/spokenwords.h"
-#include "play/moves.h"
+#include "play/engine.h"
 
 namespace kova {
 
@@ -19,7 +19,7 @@ namespace kova {
 // table itself is made only when something asks for it, and may be made after a move. What an
 // action did is spoken as it happens; while another window has the keyboard, once this one has it
 // again, after the screen reader has gone back to it.
-class TBoardNotes : public QObject {
+class TBoardNotes : public QObject, public TPlayListener {
   Q_OBJECT
  public:
   // A child of the board image, which it makes a table of the game's board.
@@ -29,17 +29,17 @@ class TBoardNotes : public QObject {
   // The cell under the keyboard cursor while the cursor shows.
   std::optional<std::int16_t> Cursor() const { return cursor_; }
 
-  // A puzzle is shown afresh: every cell and the table's size are new, nothing has been said; the
-  // puzzle's name and board are said.
-  void Loaded(const QString& puzzle);
-  // An applied move: its cells are renamed, the description says what it did, and it is said.
-  void Moved(const TPlayMove& move, const TMoveResult& result);
+  // A puzzle shown afresh: every cell and the table's size are new, nothing has been said, and
+  // the puzzle's name and board are said. An applied move: its cells are renamed and the
+  // description says what it did. Then what the input did is said.
+  void Heard(const TPlayEngine& engine, const TPlayOutcome& outcome) override;
   // The keyboard cursor shows on this cell, or does not show; each new cell takes the focus.
   void CursorAt(std::optional<std::int16_t> cell);
   // Words of an action of play, spoken at once.
   void Say(const QString& words);
 
  private:
+  void Loaded(const QString& puzzle, const TBoard& board);
   void Tell(QAccessible::Event type, std::optional<std::int16_t> cell = std::nullopt);
   // The window has the keyboard again, the cursor on this cell then; the screen reader has gone
   // back to the window itself.

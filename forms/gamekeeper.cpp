@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "core/board.h"
 #include "core/gamestate.h"
@@ -31,15 +30,15 @@ struct TKeeper {
 
 TKeeper keeper;
 
-TGameState CurrentState() {
+TGameState CurrentState(const TBoard& board) {
   TGameState state;
   state.data_file = keeper.data_file.string();
   state.files_digest = keeper.loaded_digest;
-  state.parts_num = Board.parts_num;
-  state.parts_step = Board.parts_step;
-  state.cells.reserve(static_cast<std::size_t>(Board.parts_total));
-  for (std::int16_t k = 1; k <= Board.parts_total; ++k) {
-    state.cells.push_back({Board.part_no[k], Board.part_dir[k]});
+  state.parts_num = board.parts_num;
+  state.parts_step = board.parts_step;
+  state.cells.reserve(static_cast<std::size_t>(board.parts_total));
+  for (std::int16_t k = 1; k <= board.parts_total; ++k) {
+    state.cells.push_back({board.part_no[k], board.part_dir[k]});
   }
   return state;
 }
@@ -64,23 +63,29 @@ void KeepGameState() {
   QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, FlushGameState);
 }
 
-void SetLoadedSetDigest(std::string digest) { keeper.loaded_digest = std::move(digest); }
-
-const std::string& LoadedSetDigest() { return keeper.loaded_digest; }
-
-void GameStateLoaded(const std::filesystem::path& data_file) {
+void GameStateLoaded(const std::filesystem::path& data_file, const TBoard& board) {
   if (!keeper.keeping) return;
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(data_file, error);
   keeper.data_file = error ? data_file : absolute;
   keeper.state_file = GameStateFile();
-  GameStateChanged();
+  GameStateChanged(board);
 }
 
-void GameStateChanged() {
+void GameStateChanged(const TBoard& board) {
   if (!keeper.keeping || keeper.data_file.empty()) return;
-  keeper.writer->Post(
-      [state = CurrentState(), state_file = keeper.state_file] { WriteState(state, state_file); });
+  keeper.writer->Post([state = CurrentState(board), state_file = keeper.state_file] {
+    WriteState(state, state_file);
+  });
+}
+
+void TGameKeeper::Heard(const TPlayEngine& engine, const TPlayOutcome& outcome) {
+  if (outcome.shown) {
+    // The digest of the set's bytes as the load read them ties the state to the set.
+    keeper.loaded_digest = outcome.shown->set_digest;
+    GameStateLoaded(outcome.shown->data_file, engine.Board());
+  }
+  if (outcome.keep_state) GameStateChanged(engine.Board());
 }
 
 void FlushGameState() {

@@ -8,11 +8,11 @@
 #include "core/messages.h"
 #include "forms/boardaccess.h"
 #include "forms/formlook.h"
+#include "forms/gameplay.h"
 #include "forms/kovaabt.h"
 #include "forms/openplaces.h"
 #include "forms/settings.h"
 #include "forms/soundswitch.h"
-#include "imaging/boardview.h"
 #include "imaging/picturebuffers.h"
 #include "platform/helpwindow.h"
 #include "platform/modal.h"
@@ -92,8 +92,14 @@ void TfrmKOVAM::CreateMenu() {
 void TfrmKOVAM::CreateControls() {
   Image1 = new TImage(client_, TImage::SurfaceSize::Fixed);
   Image1->hide();
-  board_view_ = std::make_unique<TBoardView>(Image1->Canvas(), PictureBuffers);
   board_notes_ = new TBoardNotes(*Image1);
+  play_ = std::make_unique<TGamePlay>(TPlayPieces{
+      .window = *this,
+      .board_surface = Image1->Canvas(),
+      .notes = *board_notes_,
+      .player = MediaPlayer1,
+      .main_window = *this,
+  });
 
   Panel2 = new TPanel(client_);
   Panel2->SetBorderWidth(kFloatingTileBorder);
@@ -162,9 +168,9 @@ int TfrmKOVAM::Top() const { return place_.Corner().y(); }
 
 int TfrmKOVAM::Width() const { return frameGeometry().width(); }
 
-void TfrmKOVAM::LayoutBoard() {
-  const int n = Board.parts_num;
-  const int s = Board.parts_step;
+void TfrmKOVAM::LayoutBoard(const TBoard& board) {
+  const int n = board.parts_num;
+  const int s = board.parts_step;
   SetClientWidth(n * s);
   SetClientHeight(n * s);
   Image1->setGeometry(0, 0, kBoardSurfaceSize, kBoardSurfaceSize);

@@ -9,25 +9,28 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "core/board.h"
 #include "forms/frameplace.h"
 #include "forms/kovamkeys.h"
 #include "platform/madeonuse.h"
 #include "platform/mediaplayer.h"
 #include "platform/timage.h"
 #include "platform/tpanel.h"
+#include "play/engine.h"
 #include "play/playinput.h"
 
 namespace kova {
 
 class TBoardNotes;
-class TBoardView;
+class TGamePlay;
 class THintFrame;
 class TfrmRecords;
 class TKeyCursor;
 class TPeekView;
 
-class TfrmKOVAM : public QMainWindow {
+class TfrmKOVAM : public QMainWindow, private TPlayListener {
   Q_OBJECT
  public:
   // Lays the form out, then runs FormCreate.
@@ -70,7 +73,7 @@ class TfrmKOVAM : public QMainWindow {
   int Width() const;
 
   // Sizes the client area to the board and parks both panels, one cell in size, right of it.
-  void LayoutBoard();
+  void LayoutBoard(const TBoard& board = Board);
 
   // Loads the puzzle set of this data file, as the open command does after its dialog. A load
   // that fails reports why and leaves the game in progress as it was.
@@ -90,14 +93,11 @@ class TfrmKOVAM : public QMainWindow {
   void Panel2MouseUp(Qt::MouseButton button, int x, int y);
   void FormMouseMove(int x, int y);
 
-  // The one way a move of play reaches the board, whichever input asked for it: applied and
-  // recorded, the cells that changed redrawn, then, on a solved board, the finish events. A turn
-  // is this many quarters counter-clockwise in one move.
+  // A move of play asked for directly, played by the engine as any input's move is. A turn is
+  // this many quarters counter-clockwise in one move.
   void PlayMove(const TPlayMove& move);
   void TurnPart(std::int16_t cell, int quarters = 1) { PlayMove(TTurn{cell, quarters}); }
   void SwapParts(std::int16_t from, std::int16_t to) { PlayMove(TSwap{from, to}); }
-  // The state of play beside the board: the cursor, the carry, the peek.
-  const TPlayUi& PlayUi() const { return ui_; }
   // The square of a cell of the loaded board, in client coordinates.
   static QRect CellRect(std::int16_t cell);
 
@@ -123,16 +123,18 @@ class TfrmKOVAM : public QMainWindow {
   void FormCreate();
   void Bind(QAction* item, void (TfrmKOVAM::*handler)());
   void BindMouse();
+  TPlayEngine& Engine();
+  // The state of play beside the board: the cursor, the carry, the peek.
+  const TPlayUi& PlayUi() const;
 
-  // The steps the board image and the floating tile share, at a position on the board.
-  void BoardPress(Qt::MouseButton button, std::int16_t x, std::int16_t y);
-  void BoardMove(std::int16_t x, std::int16_t y);
-  void BoardRelease(Qt::MouseButton button, std::int16_t x, std::int16_t y);
+  // A position on the board, as the board image and the floating tile share it.
   TBoardPoint BoardPoint(std::int16_t x, std::int16_t y) const;
 
-  // Shows what an input did: a part picked up is drawn on the floating tile, the controls over
-  // the board follow the state of play, and its move is played.
-  void Follow(const TPlayStep& step);
+  // Shows what an input did, first of all the engine's listeners: a puzzle put in play shows, a
+  // part picked up is drawn on the floating tile, the controls over the board follow the state of
+  // play, and what the input asks of the windows is done: the sound switched (the events runner,
+  // hearing later, follows it), the records window shown or hidden, the help opened.
+  void Heard(const TPlayEngine& engine, const TPlayOutcome& outcome) override;
   // The marker, the floating tile, the cursor frame and the peek as the state of play says.
   void ShowPlay();
   // A carry by keys shows the tile and the cursor frame over the marker, so the player sees what
@@ -140,14 +142,14 @@ class TfrmKOVAM : public QMainWindow {
   void StackForCarry(bool by_keys);
   void CreateKeyControls();
   void CreateRecordsWindow();
-  // What a key asks of the game's windows: the sound switched, the records window shown or hidden.
-  void Request(TPlayRequest request);
   // Ctrl+N, the maker window's key.
   void CreateMakerKey();
-  // The load's reading and showing, then what follows it on success; any failure is reported.
-  // A check given may refuse the staged board by throwing, before anything of the game changes.
-  void OpenPuzzle(const std::filesystem::path& data_file, const std::function<void()>& then,
-                  const std::function<void(const TBoard&)>& check = {});
+  // The load's reading and showing, then play begun on it; any failure is reported. A check
+  // given may refuse the staged board by throwing, before anything of the game changes; a
+  // continued game gives the cells it kept. True once the puzzle is in play.
+  bool OpenPuzzle(const std::filesystem::path& data_file,
+                  const std::function<void(const TBoard&)>& check = {},
+                  std::optional<TCellStates> kept = std::nullopt);
   // The outer frame where it stands, or will open while hidden.
   QRect Frame() const;
   // After a load's layout: brings the whole board into view when it grew past the screen's edge.
@@ -155,16 +157,13 @@ class TfrmKOVAM : public QMainWindow {
 
   QWidget* client_ = nullptr;
   TFramePlace place_;
-  TPlayUi ui_;
-  // Made with the board image, whose surface it draws on.
-  std::unique_ptr<TBoardView> board_view_;
+  // The engine and its listeners, made with the board image, whose surface the board view
+  // draws on.
+  std::unique_ptr<TGamePlay> play_;
   // What the board says to assistive technologies; a child of the board image.
   TBoardNotes* board_notes_ = nullptr;
   bool tile_over_marker_ = false;
-  TKeyCarry key_carry_{[this] {
-    KeyCarryTaken(Board, ui_);
-    ShowPlay();
-  }};
+  TKeyCarry key_carry_{[this] { Engine().CarryTaken(); }};
 };
 
 // The main window of the running game.

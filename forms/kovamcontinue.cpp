@@ -1,6 +1,7 @@
 // Continuing the last game: the state file checked against its puzzle set, then the board restored.
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/board.h"
 #include "core/errors.h"
@@ -9,10 +10,7 @@
 #include "core/puzzleset.h"
 #include "forms/gamekeeper.h"
 #include "forms/kovam.h"
-#include "forms/kovamem.h"
-#include "forms/recordkeeper.h"
 #include "forms/settings.h"
-#include "imaging/boardview.h"
 #include "platform/fileexists.h"
 #include "platform/reporter.h"
 #include "platform/statefile.h"
@@ -66,24 +64,14 @@ void TfrmKOVAM::ContinueLastGame() {
   if (!state) return;
   // A refused continue starts as a first start does, with the folder the settings gave.
   const std::string ko_dir = Settings.KoDir;
-  bool continued = false;
-  OpenPuzzle(
-      state->data_file,
-      [&] {
-        for (std::int16_t k = 1; k <= Board.parts_total; ++k) {
-          const TKeptCell& kept = state->cells[static_cast<std::size_t>(k - 1)];
-          Board.part_no[k] = kept.part_no;
-          Board.part_dir[k] = kept.part_dir;
-        }
-        // Only cells kept otherwise than the picture file shows them are drawn: a turn code
-        // outside 1 to 4 would draw nothing new there.
-        board_view_->Show(Board);
-        continued = true;
-        GameStateLoaded(state->data_file);
-        RecordsLoaded(true);
-        ReadyFinishEvents();
-      },
-      [&](const TBoard& staged) { CheckStagedBoard(*state, staged); });
+  TCellStates kept;
+  for (std::size_t k = 0; k < state->cells.size(); ++k) {
+    const TKeptCell& cell = state->cells[k];
+    kept.push_back({static_cast<std::int16_t>(k + 1), cell.part_no, cell.part_dir});
+  }
+  const bool continued = OpenPuzzle(
+      state->data_file, [&](const TBoard& staged) { CheckStagedBoard(*state, staged); },
+      std::move(kept));
   if (!continued) Settings.KoDir = ko_dir;
 }
 

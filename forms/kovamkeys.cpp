@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QWindow>
 
-#include "core/board.h"
 #include "forms/boardaccess.h"
 #include "forms/hintframe.h"
 #include "forms/keyviews.h"
@@ -66,18 +65,14 @@ void TfrmKOVAM::CreateKeyControls() {
   // P released in another window never reaches this one.
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
     if (focus == windowHandle()) return;
-    FocusLost(ui_);
-    ShowPlay();
+    Engine().FocusLost();
   });
 }
 
 void TfrmKOVAM::keyPressEvent(QKeyEvent* event) {
-  TPlayStep step;
-  Guarded([&] {
-    step = KeyPress(Board, ui_, PlayKeyOf(*event));
-    Follow(step);
-  });
-  if (step.handled) {
+  bool handled = false;
+  Guarded([&] { handled = Engine().KeyDown(PlayKeyOf(*event)).handled; });
+  if (handled) {
     event->accept();
   } else {
     QMainWindow::keyPressEvent(event);
@@ -85,13 +80,11 @@ void TfrmKOVAM::keyPressEvent(QKeyEvent* event) {
 }
 
 void TfrmKOVAM::keyReleaseEvent(QKeyEvent* event) {
-  const TPlayStep step = KeyRelease(Board, ui_, PlayKeyOf(*event));
-  if (!step.handled) {
+  if (!Engine().KeyUp(PlayKeyOf(*event)).handled) {
     QMainWindow::keyReleaseEvent(event);
     return;
   }
   event->accept();
-  ShowPlay();
 }
 
 }  // namespace kova

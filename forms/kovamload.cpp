@@ -1,8 +1,8 @@
-// The open command: reading a puzzle set, rebuilding its solved picture and showing its board.
+// The open command: reading a puzzle set, rebuilding its solved picture, showing its board and
+// handing it to play.
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QMimeData>
 #include <QPainter>
 #include <QRegion>
@@ -13,18 +13,11 @@
 #include <utility>
 
 #include "core/board.h"
-#include "core/eventnames.h"
 #include "core/filenames.h"
-#include "core/movehistory.h"
 #include "core/puzzlefiles.h"
 #include "core/puzzleset.h"
-#include "forms/boardaccess.h"
-#include "forms/gamekeeper.h"
 #include "forms/kovam.h"
-#include "forms/kovamem.h"
-#include "forms/recordkeeper.h"
 #include "forms/settings.h"
-#include "imaging/boardview.h"
 #include "imaging/picturebuffers.h"
 #include "platform/fileexists.h"
 #include "platform/modal.h"
@@ -32,7 +25,6 @@
 #include "platform/screenfit.h"
 #include "platform/setdigest.h"
 #include "platform/tbitmap.h"
-#include "play/puzzleload.h"
 
 namespace kova {
 
@@ -121,18 +113,15 @@ void TfrmKOVAM::mnuKOOpenClick() {
   LoadPuzzle(chosen.first().toStdString());
 }
 
-void TfrmKOVAM::LoadPuzzle(const std::filesystem::path& data_file) {
-  OpenPuzzle(data_file, [&] {
-    GameStateLoaded(data_file);
-    RecordsLoaded(false);
-    RunStartEvents();
-  });
-}
+void TfrmKOVAM::LoadPuzzle(const std::filesystem::path& data_file) { OpenPuzzle(data_file); }
 
-void TfrmKOVAM::OpenPuzzle(const std::filesystem::path& data_file,
-                           const std::function<void()>& then,
-                           const std::function<void(const TBoard&)>& check) {
+// Play begins once the hourglass is gone, so the start events' dialog shows without it.
+bool TfrmKOVAM::OpenPuzzle(const std::filesystem::path& data_file,
+                           const std::function<void(const TBoard&)>& check,
+                           std::optional<TCellStates> kept) {
+  bool opened = false;
   Guarded([&] {
+    TStagedPlay play;
     {
       const TBusyCursor busy;
       const std::string folder = ExtractFilePath(data_file.string(), NameSyntax::Host);
@@ -141,25 +130,20 @@ void TfrmKOVAM::OpenPuzzle(const std::filesystem::path& data_file,
       StagePuzzle(data_file, staged);
       if (check) check(staged.board);
 
-      Board = staged.board;
-      EventNames = std::move(staged.names);
       // The old buffers stay with the staged set, to be the next load's.
       std::swap(PictureBuffers, staged.buffers);
       const QRect frame_before = Frame();
-      LayoutBoard();
+      LayoutBoard(staged.board);
       KeepBoardInView(frame_before);
-      DrawPicture(Image1->Canvas(), Board.parts_num * Board.parts_step, staged.stored_bmp.Image());
-      board_view_->Showing(Board);
-      show();
-      Image1->show();
-      PuzzleShown(Board, ui_, MoveHistory);
-      board_notes_->Loaded(QFile::decodeName(data_file.stem().c_str()));
-      ShowPlay();
-      EventFolder = folder;
-      SetLoadedSetDigest(std::move(staged.digest));
+      const int side = staged.board.parts_num * staged.board.parts_step;
+      DrawPicture(Image1->Canvas(), side, staged.stored_bmp.Image());
+      play = {staged.board, std::move(staged.names),  data_file,
+              folder,       std::move(staged.digest), std::move(kept)};
     }
-    then();
+    opened = true;
+    Engine().LoadStaged(std::move(play));
   });
+  return opened;
 }
 
 QRect TfrmKOVAM::Frame() const { return {place_.Corner(), frameGeometry().size()}; }

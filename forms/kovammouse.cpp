@@ -1,9 +1,8 @@
-// The board's pointer handlers: each pointer event on the board handed to play at its board
+// The board's pointer handlers: each pointer event on the board handed to the engine at its board
 // position.
 #include <QEvent>
 #include <QMouseEvent>
 
-#include "core/board.h"
 #include "forms/kovam.h"
 #include "platform/capture.h"
 #include "platform/pixelat.h"
@@ -57,43 +56,35 @@ bool TfrmKOVAM::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmKOVAM::Image1MouseDown(Qt::MouseButton button, int x, int y) {
-  BoardPress(button, BoardCoordinate(x, Image1->x()), BoardCoordinate(y, Image1->y()));
+  Engine().Press(ButtonOf(button),
+                 BoardPoint(BoardCoordinate(x, Image1->x()), BoardCoordinate(y, Image1->y())));
 }
 
 void TfrmKOVAM::Image1MouseMove(int x, int y) {
-  BoardMove(BoardCoordinate(x, Image1->x()), BoardCoordinate(y, Image1->y()));
+  Engine().Move(BoardPoint(BoardCoordinate(x, Image1->x()), BoardCoordinate(y, Image1->y())));
 }
 
 void TfrmKOVAM::Image1MouseUp(Qt::MouseButton button, int x, int y) {
-  BoardRelease(button, ReleaseCoordinate(x, Image1->x()), ReleaseCoordinate(y, Image1->y()));
+  Engine().Release(ButtonOf(button), BoardPoint(ReleaseCoordinate(x, Image1->x()),
+                                                ReleaseCoordinate(y, Image1->y())));
 }
 
 void TfrmKOVAM::Panel2MouseDown(Qt::MouseButton button, int x, int y) {
-  BoardPress(button, BoardCoordinate(x, Panel2->x()), BoardCoordinate(y, Panel2->y()));
+  Engine().Press(ButtonOf(button),
+                 BoardPoint(BoardCoordinate(x, Panel2->x()), BoardCoordinate(y, Panel2->y())));
 }
 
 void TfrmKOVAM::Panel2MouseUp(Qt::MouseButton button, int x, int y) {
-  BoardRelease(button, ReleaseCoordinate(x, Panel2->x()), ReleaseCoordinate(y, Panel2->y()));
+  Engine().Release(ButtonOf(button), BoardPoint(ReleaseCoordinate(x, Panel2->x()),
+                                                ReleaseCoordinate(y, Panel2->y())));
 }
 
 void TfrmKOVAM::FormMouseMove(int x, int y) {
-  BoardMove(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+  Engine().Move(BoardPoint(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)));
 }
 
 TBoardPoint TfrmKOVAM::BoardPoint(std::int16_t x, std::int16_t y) const {
   return {.x = x, .y = y, .client_width = ClientWidth(), .client_height = ClientHeight()};
-}
-
-void TfrmKOVAM::BoardPress(Qt::MouseButton button, std::int16_t x, std::int16_t y) {
-  Follow(PointerPress(Board, ui_, ButtonOf(button), BoardPoint(x, y)));
-}
-
-void TfrmKOVAM::BoardMove(std::int16_t x, std::int16_t y) {
-  Follow(PointerMove(Board, ui_, BoardPoint(x, y)));
-}
-
-void TfrmKOVAM::BoardRelease(Qt::MouseButton button, std::int16_t x, std::int16_t y) {
-  Follow(PointerRelease(Board, ui_, ButtonOf(button), BoardPoint(x, y)));
 }
 
 }  // namespace kova

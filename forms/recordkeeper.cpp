@@ -12,11 +12,9 @@
 #include <string>
 #include <utility>
 
-#include "core/board.h"
 #include "core/errors.h"
 #include "core/messages.h"
 #include "forms/gamekeeper.h"
-#include "forms/kovam.h"
 #include "forms/recordkeeperfile.h"
 #include "platform/latestjob.h"
 #include "platform/recordsfile.h"
@@ -45,6 +43,7 @@ struct TShareBox {
 
 struct TKeeper {
   bool keeping = false;
+  const QWidget* timed_window = nullptr;
   bool following_focus = false;
   bool loaded = false;
   TToldOnce not_kept{msg::kRecordsNotKept};
@@ -53,8 +52,6 @@ struct TKeeper {
   // As shown: the file's records at the load with this game's solves added.
   TPuzzleRecords records;
   std::shared_ptr<TShareBox> share = std::make_shared<TShareBox>();
-  // One solve a game: set at its first solve, cleared by a load, a continue or a restart.
-  bool solve_counted = false;
   // The clock stops at a solve and goes on with the next move.
   bool stopped_at_solve = false;
   THintTally hint_tally;
@@ -70,7 +67,8 @@ TKeeper keeper;
 // Play is timed while the game's own window has the keyboard: not while a message, the records
 // window or another program has it.
 bool GameActive() {
-  return frmKOVAM != nullptr && QGuiApplication::focusWindow() == frmKOVAM->windowHandle();
+  return keeper.timed_window != nullptr &&
+         QGuiApplication::focusWindow() == keeper.timed_window->windowHandle();
 }
 
 std::int64_t Counted() { return keeper.clock_from ? keeper.now() - *keeper.clock_from : 0; }
@@ -130,7 +128,6 @@ TPuzzleRecords ReadRecords() {
 }
 
 void CountSolve() {
-  if (std::exchange(keeper.solve_counted, true)) return;
   const TPlayTally game = keeper.records.game;
   RecordSolve(keeper.records, game);
   const std::lock_guard lock(keeper.share->mutex);
@@ -149,7 +146,10 @@ void KeepRecords() {
   QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, FlushRecords);
 }
 
-void RecordsLoaded(bool continued) {
+namespace {
+
+// The records of the set whose bytes the load read.
+void RecordsLoaded(const std::string& set_digest, bool continued) {
   if (!std::exchange(keeper.following_focus, true)) {
     QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, &FollowFocus);
   }
@@ -157,11 +157,10 @@ void RecordsLoaded(bool continued) {
   keeper.loaded = true;
   keeper.records = {};
   keeper.share = std::make_shared<TShareBox>();
-  keeper.solve_counted = false;
   keeper.stopped_at_solve = false;
   keeper.hint_tally.Moved();
   if (keeper.keeping) {
-    keeper.file = RecordsFileOf(LoadedSetDigest());
+    keeper.file = RecordsFileOf(set_digest);
     keeper.records = ReadRecords();
   }
   if (!continued) keeper.records.game = {};
@@ -169,28 +168,41 @@ void RecordsLoaded(bool continued) {
   Changed();
 }
 
-void RecordsMoved(const TPlayMove& move, bool solved) {
+// The clock stops at a solve until the next move; the engine says which solve is the game's one.
+void RecordsMoved(const TPlayOutcome& outcome) {
   if (!keeper.loaded) return;
-  CountMove(keeper.records.game, move);
+  CountMove(keeper.records.game, *outcome.move);
   keeper.hint_tally.Moved();
-  if (std::holds_alternative<TPutCells>(move)) keeper.solve_counted = false;
   keeper.stopped_at_solve = false;
   FollowFocus();
-  if (solved) {
+  if (outcome.solved) {
     StopClock();
     keeper.stopped_at_solve = true;
-    // An undo or a redo only comes back to a board this game or the one a restart ended had.
-    if (!std::holds_alternative<TUndo>(move) && !std::holds_alternative<TRedo>(move)) CountSolve();
+    if (outcome.game_solved) CountSolve();
   }
   Changed();
 }
 
-void RecordsHinted() {
+void RecordsHinted(const THint& hint) {
   if (!keeper.loaded) return;
-  const std::optional<THint> hint = HintOf(Board);
-  if (!hint) return;
-  keeper.hint_tally.Asked(keeper.records.game, *hint);
+  keeper.hint_tally.Asked(keeper.records.game, hint);
   Changed();
+}
+
+}  // namespace
+
+TRecordKeeper::TRecordKeeper(const QWidget& timed_window) { keeper.timed_window = &timed_window; }
+
+TRecordKeeper::~TRecordKeeper() {
+  StopClock();
+  keeper.timed_window = nullptr;
+}
+
+// A hint before its move, so a solve by a hint counts as a solve with hints.
+void TRecordKeeper::Heard(const TPlayEngine&, const TPlayOutcome& outcome) {
+  if (outcome.shown) RecordsLoaded(outcome.shown->set_digest, outcome.shown->continued);
+  if (outcome.hint) RecordsHinted(*outcome.hint);
+  if (outcome.move) RecordsMoved(outcome);
 }
 
 TPuzzleRecords CurrentRecords() {

@@ -2,10 +2,11 @@
 // written to the puzzle's records file.
 #pragma once
 
+#include <QWidget>
 #include <cstdint>
 #include <functional>
 
-#include "play/moves.h"
+#include "play/engine.h"
 #include "play/records.h"
 
 namespace kova {
@@ -13,14 +14,17 @@ namespace kova {
 // Turns the writing on for this run (the game does at start); until then the figures are only
 // counted. A records file that cannot be written is told to the player once from here on.
 void KeepRecords();
-// After every successful load: the puzzle's records read, a damaged file set aside and the player
-// told. A continued game takes up the figures its records kept; a fresh load starts at nought.
-void RecordsLoaded(bool continued);
-// After every move that was applied, and whenever a hint is used, before its move. A game counts
-// one solve, its first made by a move (an undo or a redo only comes back to a board it had); a
-// restart begins a new game. The clock stops at a solve until the next move.
-void RecordsMoved(const TPlayMove& move, bool solved);
-void RecordsHinted();
+// The records as a listener of play: timed while this window has the keyboard, the clock stopped
+// at a solve until the next move; a hint counts before its move, and the game's one solve is the
+// one the engine says.
+class TRecordKeeper final : public TPlayListener {
+ public:
+  explicit TRecordKeeper(const QWidget& timed_window);
+  ~TRecordKeeper() override;
+  TRecordKeeper(const TRecordKeeper&) = delete;
+  TRecordKeeper& operator=(const TRecordKeeper&) = delete;
+  void Heard(const TPlayEngine& engine, const TPlayOutcome& outcome) override;
+};
 // The puzzle's records, the game's time counted up to now; nothing counts before the first load.
 TPuzzleRecords CurrentRecords();
 // Told after every change of the figures.

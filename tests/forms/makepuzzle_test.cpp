@@ -506,11 +506,13 @@ class TMakePuzzleTest : public QObject {
       // Keys move the focus only in the active window; the offscreen platform does not always
       // make a modal window opened over a window just shown the active one.
       QApplication::setActiveWindow(maker);
+      QVERIFY(QTest::qWaitForWindowActive(maker));
       Type(maker->PictureEdit, Path("photo.png"));
       Type(maker->PartsNumBox, "6");
       Type(maker->PartsStepBox, "20");
       Type(maker->StartTextEdit, QStringLiteral("ようこそ"));
       QTest::mouseClick(maker->ShuffleButton, Qt::LeftButton);
+      QVERIFY(maker->HasPreview());
       preview = maker->PreviewImage().convertToFormat(QImage::Format_RGB32);
       shown_preview = maker->PreviewLabel->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
       QTest::keyClick(maker->NameEdit, Qt::Key_Return);

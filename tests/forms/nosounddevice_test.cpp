@@ -10,6 +10,7 @@
 #include "forms/kovam.h"
 #include "forms/kovamem.h"
 #include "platform/reporter.h"
+#include "tests/forms/eventsfixture.h"
 #include "tests/forms/freshconfig.h"
 #include "tests/platform/wavfixture.h"
 
@@ -59,8 +60,9 @@ class NoSoundDeviceTest : public QObject {
     });
     closer.start(1);
 
-    RunStartEvents();
-    RunStartEvents();
+    TGameEvents events(window);
+    events.Get().RunStartEvents();
+    events.Get().RunStartEvents();
     QCOMPARE(Log, QStringList({"サウンド出力デバイスがありません。", "ようこそ", "ようこそ"}));
     QVERIFY(!end_wav_ready);
 

@@ -24,6 +24,7 @@
 #include "forms/kovamem.h"
 #include "imaging/picturebuffers.h"
 #include "platform/reporter.h"
+#include "play/eventsrunner.h"
 #include "tests/forms/freshconfig.h"
 #include "tools/puzzlemaker.h"
 #include "tools/puzzleset.h"

@@ -16,6 +16,7 @@
 #include "forms/kovam.h"
 #include "forms/kovamem.h"
 #include "platform/reporter.h"
+#include "tests/forms/eventsfixture.h"
 #include "tests/forms/freshconfig.h"
 #include "tests/platform/wavfixture.h"
 
@@ -110,6 +111,10 @@ class PuzzleEventsTest : public QObject {
   std::unique_ptr<TdlgMemo> memo_;
   std::unique_ptr<TDialogWatcher> watcher_;
   TFakeAudioOutput* output_ = nullptr;  // owned by the main window's player
+  std::unique_ptr<TGameEvents> events_;
+
+  void RunStartEvents() { events_->Get().RunStartEvents(); }
+  void RunFinishEvents() { events_->Get().RunFinishEvents(); }
 
   std::filesystem::path PathOf(const QString& name) const {
     return dir_->filePath(name).toStdString();
@@ -152,6 +157,7 @@ class PuzzleEventsTest : public QObject {
     output_ = output.get();
     window_->MediaPlayer1.SetOutput(std::move(output));
     watcher_ = std::make_unique<TDialogWatcher>(*memo_, *output_);
+    events_ = std::make_unique<TGameEvents>(*window_);
     ReportSink = [](const QString&, const QString& text) {
       Log << QStringLiteral("report ") + text;
     };
@@ -164,6 +170,7 @@ class PuzzleEventsTest : public QObject {
 
   void cleanup() {
     ReportSink = &ShowReportBox;
+    events_.reset();
     watcher_.reset();
     dlgMemo = nullptr;
     memo_.reset();
@@ -329,7 +336,7 @@ class PuzzleEventsTest : public QObject {
     EventNames.start_wav.clear();
     constexpr int kBytesWithoutLineFeed = 4096;
     File("start.txt", QByteArray(kBytesWithoutLineFeed, 'a'));
-    Guarded(RunStartEvents);
+    Guarded([this] { RunStartEvents(); });
     QCOMPARE(TakeLog(), QStringList({"report 行が長すぎます。"}));
     QVERIFY(watcher_->places.isEmpty());
     // The failure ended the routine before the finish sound.

@@ -1,5 +1,5 @@
 // The words of the accessible board, from the catalogue of the game's texts.
-#include "forms/boardwords.h"
+#include "play/boardwords.h"
 
 #include <array>
 #include <string>
@@ -67,48 +67,42 @@ struct TSentence {
   }
 };
 
-std::string CellWords(const TBoard& board, std::int16_t cell) {
+}  // namespace
+
+std::string BoardName(const TBoard& board) {
+  return Said(msg::kBoardTableName, {std::to_string(board.parts_num)});
+}
+
+std::string CellName(const TBoard& board, std::int16_t cell) {
   const msg::TTextId home = board.part_no[cell] == cell ? msg::kCellHome : msg::kCellAway;
   return Said(msg::kCellName, {Place(board, cell), Said(home), TurnWord(board.part_dir[cell])});
 }
 
-QString Spoken(const std::string& said) { return QString::fromStdString(said); }
-
-}  // namespace
-
-QString BoardName(const TBoard& board) {
-  return Spoken(Said(msg::kBoardTableName, {std::to_string(board.parts_num)}));
-}
-
-QString CellName(const TBoard& board, std::int16_t cell) { return Spoken(CellWords(board, cell)); }
-
-QString MoveSentence(const TBoard& board, const TPlayMove& move, const TMoveResult& result) {
+std::string MoveSentence(const TBoard& board, const TPlayMove& move, const TMoveResult& result) {
   return MoveSaid(board, move, result, std::nullopt);
 }
 
-QString MoveSaid(const TBoard& board, const TPlayMove& move, const TMoveResult& result,
-                 std::optional<std::int16_t> cursor) {
+std::string MoveSaid(const TBoard& board, const TPlayMove& move, const TMoveResult& result,
+                     std::optional<std::int16_t> cursor) {
   std::string said = std::visit(TSentence{board, result}, move);
-  if (cursor) said = Said(msg::kMovedAtCellSaid, {said, CellWords(board, *cursor)});
-  return Spoken(result.solved ? Said(msg::kSolvedSaid, {said}) : said);
+  if (cursor) said = Said(msg::kMovedAtCellSaid, {said, CellName(board, *cursor)});
+  return result.solved ? Said(msg::kSolvedSaid, {said}) : said;
 }
 
-QString StepSaid(const TBoard& board, const TPlayUi& ui, const TPlayStep& step) {
-  if (step.picked_up) return Spoken(Said(msg::kPickedUpSaid, {Place(board, board.drag_from)}));
-  if (step.put_back) return Spoken(Said(msg::kPutBackSaid, {Place(board, board.drag_from)}));
-  if (step.no_hint) return Spoken(Said(msg::kNoHintSaid));
+std::string StepSaid(const TBoard& board, const TPlayUi& ui, const TPlayStep& step) {
+  if (step.picked_up) return Said(msg::kPickedUpSaid, {Place(board, board.drag_from)});
+  if (step.put_back) return Said(msg::kPutBackSaid, {Place(board, board.drag_from)});
+  if (step.no_hint) return Said(msg::kNoHintSaid);
   if (!step.hinted || step.move || !ui.hint_home) return {};
   const std::int16_t cell = board.cur_cell;
-  if (*ui.hint_home == cell) return Spoken(Said(msg::kHintTurnSaid, {Place(board, cell)}));
-  return Spoken(Said(msg::kHintSaid, {Place(board, cell), Place(board, *ui.hint_home)}));
+  if (*ui.hint_home == cell) return Said(msg::kHintTurnSaid, {Place(board, cell)});
+  return Said(msg::kHintSaid, {Place(board, cell), Place(board, *ui.hint_home)});
 }
 
-QString PeekSaid(bool peeking) {
-  return Spoken(Said(peeking ? msg::kPeekOnSaid : msg::kPeekOffSaid));
-}
+std::string PeekSaid(bool peeking) { return Said(peeking ? msg::kPeekOnSaid : msg::kPeekOffSaid); }
 
-QString LoadedSaid(const QString& puzzle, const TBoard& board) {
-  return Spoken(Said(msg::kLoadedSaid, {puzzle.toStdString(), BoardName(board).toStdString()}));
+std::string LoadedSaid(const std::string& puzzle, const TBoard& board) {
+  return Said(msg::kLoadedSaid, {puzzle, BoardName(board)});
 }
 
 }  // namespace kova
