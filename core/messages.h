@@ -119,7 +119,6 @@ enum class TTextId {
   kTurnUnknown,
   kPeekName,
   // What a move did, by its cells' places (or their number, kCellCount); a solve adds kSolvedSaid.
-  // A restart says how many cells it put back.
   kSwappedSaid,
   kTurnedLeftSaid,
   kTurnedHalfSaid,
@@ -130,7 +129,6 @@ enum class TTextId {
   kSolvedSaid,
   kCellCount,
   kCellsAnd,
-  kRestartSaid,
   // What is spoken of each action of play: a move's words and the cursor's cell as it now is, a
   // part picked up or put back on its cell, a hint (the part's cell and its home, or a part home
   // but turned), no hint, the peek on and off, and a puzzle shown (its name, the board's name).

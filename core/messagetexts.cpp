@@ -174,8 +174,6 @@ std::string_view Text(TTextId id) {
       return "%sマス";
     case kCellsAnd:
       return "と";
-    case kRestartSaid:
-      return "%sを最初の並びに戻しました";
     case kMovedAtCellSaid:
       return "%s。%s";
     case kPickedUpSaid:

@@ -58,7 +58,7 @@ struct TSentence {
   std::string operator()(const TSwap& swap) const {
     return Said(msg::kSwappedSaid, {Place(board, swap.from), Place(board, swap.to)});
   }
-  std::string operator()(const TPutCells&) const { return Cells(msg::kRestartSaid); }
+  std::string operator()(const TPutCells&) const { return Cells(msg::kPutSaid); }
   std::string operator()(TUndo) const { return Cells(msg::kUndoneSaid); }
   std::string operator()(TRedo) const { return Cells(msg::kRedoneSaid); }
 
