@@ -183,6 +183,8 @@ void OrcaEndToEndTest::Key(const QString& key) {
 }
 
 void OrcaEndToEndTest::Act(const QString& key, const QString& words, bool ours) {
+  // After one action not spoken, the ones after it would only wait in vain.
+  if (QTest::currentTestFailed()) return;
   Key(key);
   if (ours) said_ << words;
   QVERIFY2(WaitForSpoken(words), qPrintable(key + QStringLiteral(": not spoken: ") + words +
@@ -214,6 +216,7 @@ void OrcaEndToEndTest::everyActionIsSpokenOnceInOrder() {
   Act(QStringLiteral("space"), Place(2) + Utf8("を持ち上げました"));
   Act(QStringLiteral("Escape"), Place(2) + Utf8("に戻しました"));
   Act(QStringLiteral("p"), Utf8("完成図を表示しています"));
+  if (QTest::currentTestFailed()) return;
   said_ << Utf8("完成図を閉じました");
   QVERIFY2(WaitForSpoken(said_.last()), "the peek's end was not spoken");
   if (QTest::currentTestFailed()) return;
