@@ -1,9 +1,11 @@
 // The cost of a whole load of the largest puzzle with its repaint against decoding its picture
-// alone, and of one turn and one swap on its board. The load repeats on the same set, so it builds
-// in the buffers the last one left, as every load after a game's first does.
+// alone, of digesting the picture on either engine, and of one turn and one swap on its board. The
+// load repeats on the same set, so it builds in the buffers the last one left, as every load after
+// a game's first does.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "core/board.h"
 #include "forms/kovam.h"
 #include "imaging/picturebuffers.h"
+#include "platform/sha256.h"
 #include "platform/tbitmap.h"
 
 namespace kova {
@@ -53,6 +56,34 @@ void BM_DecodePicture(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DecodePicture)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", Fastest);
+
+// The picture's bytes through SHA-256 alone, by engine: the part of the load's digest that counts.
+void BM_DigestPicture(benchmark::State& state) {
+  const auto engine = static_cast<TSha256::TEngine>(state.range(0));
+  if (engine != TSha256::TEngine::Qt && TSha256::Best() != engine) {
+    state.SkipWithError("this processor has no SHA instructions");
+    return;
+  }
+  QFile file(QString::fromStdString(largest->PictureFile().string()));
+  if (!file.open(QIODevice::ReadOnly)) {
+    state.SkipWithError("the picture cannot be read");
+    return;
+  }
+  const QByteArray bytes = file.readAll();
+  for (auto _ : state) {
+    TSha256 sha(engine);
+    sha.Add(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    benchmark::DoNotOptimize(sha.Result());
+  }
+}
+BENCHMARK(BM_DigestPicture)
+    ->ArgName("sha_instructions")
+    ->Arg(static_cast<int>(TSha256::TEngine::Qt))
+    ->Arg(static_cast<int>(TSha256::TEngine::ShaExtensions))
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true)

@@ -75,6 +75,26 @@ enum class TTextId {
   kRecordsHinted,
   kRecordsNoSolve,
 
+  // The shelf of puzzles: its title and its list's name, its groups (the bundled puzzles, the
+  // player's own, the pictures of this computer), a board (its side twice), a picture's size (its
+  // width and height), a puzzle's records (times solved, fewest moves), one not solved yet, a set
+  // that cannot be read, its buttons, and its folder chooser's title.
+  kShelfTitle,
+  kShelfListName,
+  kShelfSamplesGroup,
+  kShelfMadeGroup,
+  kShelfPicturesGroup,
+  kShelfBoard,
+  kShelfPictureSize,
+  kShelfSolved,
+  kShelfNotSolved,
+  kShelfDamaged,
+  kShelfAddFolderCaption,
+  kShelfOpenFileCaption,
+  kShelfFromPictureCaption,
+  kShelfCloseCaption,
+  kShelfFolderDialogTitle,
+
   // The main window, its menu and its open dialog; the application's title is also every
   // report's caption.
   kApplicationTitle,

@@ -89,6 +89,37 @@ std::string_view Text(TTextId id) {
     case kRecordsNoSolve:
       return "－";
 
+    case kShelfTitle:
+      return "パズル棚";
+    case kShelfListName:
+      return "パズルと絵の一覧";
+    case kShelfSamplesGroup:
+      return "付属のパズル";
+    case kShelfMadeGroup:
+      return "作ったパズル";
+    case kShelfPicturesGroup:
+      return "このコンピューターの絵（選ぶとパズルを作ります）";
+    case kShelfBoard:
+      return "%s × %s";
+    case kShelfPictureSize:
+      return "%s × %s ピクセル";
+    case kShelfSolved:
+      return "完成 %s 回・最少 %s 手";
+    case kShelfNotSolved:
+      return "未完成";
+    case kShelfDamaged:
+      return "読み込めないパズルです";
+    case kShelfAddFolderCaption:
+      return "フォルダーを追加(&A)…";
+    case kShelfOpenFileCaption:
+      return "ファイルから開く(&F)…";
+    case kShelfFromPictureCaption:
+      return "絵からパズルを作る(&P)…";
+    case kShelfCloseCaption:
+      return "閉じる(&C)";
+    case kShelfFolderDialogTitle:
+      return "パズルのあるフォルダーを選ぶ";
+
     case kApplicationTitle:
       return "パズル 『KOVA100』 zerorovav";
     case kMenuCaption:

@@ -17,6 +17,7 @@
 #include "core/puzzlefiles.h"
 #include "core/puzzleset.h"
 #include "forms/kovam.h"
+#include "forms/recentfolders.h"
 #include "forms/settings.h"
 #include "imaging/picturebuffers.h"
 #include "platform/fileexists.h"
@@ -113,7 +114,9 @@ void TfrmKOVAM::mnuKOOpenClick() {
   LoadPuzzle(chosen.first().toStdString());
 }
 
-void TfrmKOVAM::LoadPuzzle(const std::filesystem::path& data_file) { OpenPuzzle(data_file); }
+void TfrmKOVAM::LoadPuzzle(const std::filesystem::path& data_file) {
+  if (OpenPuzzle(data_file)) RememberFolder(data_file.parent_path());
+}
 
 // Play begins once the hourglass is gone, so the start events' dialog shows without it.
 bool TfrmKOVAM::OpenPuzzle(const std::filesystem::path& data_file,

@@ -6,6 +6,7 @@
 #include "forms/keyviews.h"
 #include "forms/kovam.h"
 #include "forms/records.h"
+#include "forms/shelfopen.h"
 #include "forms/soundswitch.h"
 #include "imaging/picturebuffers.h"
 #include "play/boardwords.h"
@@ -34,6 +35,9 @@ void TfrmKOVAM::Heard(const TPlayEngine& engine, const TPlayOutcome& outcome) {
       break;
     case TPlayRequest::Help:
       mnuHelpClick();
+      break;
+    case TPlayRequest::Shelf:
+      OpenShelf(*this);
       break;
   }
 }

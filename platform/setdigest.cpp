@@ -14,22 +14,24 @@ constexpr char kAbsentMark[] = "absent\n";
 }  // namespace
 
 void TSetDigest::Add(std::string_view bytes) {
-  file_.addData(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  file_.Add(bytes);
   size_ += bytes.size();
 }
 
 void TSetDigest::EndFile() {
-  set_.addData(QByteArray::number(static_cast<qulonglong>(size_)) + '\n' + file_.result() + '\n');
-  file_.reset();
+  const QByteArray line =
+      QByteArray::number(static_cast<qulonglong>(size_)) + '\n' + file_.Result() + '\n';
+  set_.Add(std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
+  file_.Reset();
   size_ = 0;
 }
 
 void TSetDigest::Absent() {
-  file_.reset();
+  file_.Reset();
   size_ = 0;
-  set_.addData(QByteArrayView(kAbsentMark));
+  set_.Add(kAbsentMark);
 }
 
-std::string TSetDigest::Result() const { return set_.result().toHex().toStdString(); }
+std::string TSetDigest::Result() const { return set_.Result().toHex().toStdString(); }
 
 }  // namespace kova

@@ -2,10 +2,11 @@
 // load digests the very bytes it took its board and picture from.
 #pragma once
 
-#include <QCryptographicHash>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "platform/sha256.h"
 
 namespace kova {
 
@@ -21,8 +22,8 @@ class TSetDigest {
   std::string Result() const;
 
  private:
-  QCryptographicHash set_{QCryptographicHash::Sha256};
-  QCryptographicHash file_{QCryptographicHash::Sha256};
+  TSha256 set_;
+  TSha256 file_;
   std::uint64_t size_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <algorithm>
+#include <future>
 
 #include "core/errors.h"
 #include "core/messages.h"
@@ -74,13 +75,18 @@ void TBitmap::LoadFromFile(const std::filesystem::path& name,
     throw EFOpenError(msg::CannotOpen(name.string()));
   }
   const QByteArray bytes = ReadBounded(file);
-  if (seen) seen(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  const std::string_view whole(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  // Seen on a thread of its own while the bytes are decoded here: a digest of a large picture
+  // costs about what its decoding does. Waited for before the bytes go, even when decoding throws.
+  std::future<void> seeing;
+  if (seen) seeing = std::async(std::launch::async, [&seen, whole] { seen(whole); });
   // An empty file is an empty picture, not a fault.
   if (bytes.isEmpty()) {
     image_ = QImage();
-    return;
+  } else {
+    Decode(bytes, image_);
   }
-  Decode(bytes, image_);
+  if (seeing.valid()) seeing.get();
 }
 
 }  // namespace kova

@@ -26,7 +26,8 @@ class TBitmap {
 
   // Replaces picture and size with the file's, into the memory it has when the sizes agree.
   // Throws EFOpenError or EInvalidGraphic; a file refused by its header leaves the bitmap as it
-  // was, one the decoder gives up on leaves it empty. Whoever sees its bytes sees the whole file.
+  // was, one the decoder gives up on leaves it empty. Whoever sees its bytes sees the whole file,
+  // on another thread, and has seen it when this returns or throws.
   void LoadFromFile(const std::filesystem::path& name,
                     const std::function<void(std::string_view)>& seen = {});
 

@@ -33,6 +33,7 @@ constexpr std::array kRows{
     TKeyRow{LetterKey('M'), kNoMods, SwitchSound, false},
     TKeyRow{LetterKey('H'), kCtrl, Records, false},
     TKeyRow{FunctionKey(1), kNoMods, Help, false},
+    TKeyRow{LetterKey('O'), kCtrl, Shelf, false},
 };
 
 }  // namespace

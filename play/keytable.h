@@ -61,10 +61,11 @@ enum class TKeyAction {
   Hint,
   HintMove,
   // Asked of the windows: the sound switched off or on, the records window opened or closed, the
-  // help shown.
+  // help shown, the shelf of puzzles shown.
   SwitchSound,
   Records,
-  Help
+  Help,
+  Shelf
 };
 
 struct TKeyRow {

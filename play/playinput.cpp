@@ -132,6 +132,7 @@ void IdleKey(TBoard& board, TPlayUi& ui, TKeyAction action, TPlayStep& step) {
     case TKeyAction::SwitchSound:
     case TKeyAction::Records:
     case TKeyAction::Help:
+    case TKeyAction::Shelf:
     case TKeyAction::Cancel:
       break;
   }
@@ -142,6 +143,7 @@ std::optional<TPlayRequest> RequestOf(TKeyAction action) {
   if (action == TKeyAction::SwitchSound) return TPlayRequest::SwitchSound;
   if (action == TKeyAction::Records) return TPlayRequest::Records;
   if (action == TKeyAction::Help) return TPlayRequest::Help;
+  if (action == TKeyAction::Shelf) return TPlayRequest::Shelf;
   return std::nullopt;
 }
 

@@ -13,7 +13,7 @@
 namespace kova {
 
 // What a key asks of the game's windows rather than of play.
-enum class TPlayRequest : std::uint8_t { None, SwitchSound, Records, Help };
+enum class TPlayRequest : std::uint8_t { None, SwitchSound, Records, Help, Shelf };
 
 // What an input asks of the window, beside the state of play it has changed.
 struct TPlayStep {

@@ -5,13 +5,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <array>
-#include <optional>
 
 #include "core/board.h"
-#include "tests/e2e/desktop.h"
+#include "tests/e2e/desktopgame.h"
 #include "tools/puzzlemaker.h"
 #include "tools/puzzleset.h"
 
@@ -24,7 +22,6 @@ constexpr int kPartsStep = 48;
 constexpr uint32_t kSeed = 4321;
 constexpr int kSettleMs = 10000;
 constexpr int kPollMs = 200;
-const QString kMainTitle = QStringLiteral("パズル 『KOVA100』 zerorovav");
 const QString kFinishTitle = QStringLiteral("完成おめでとう！");
 const QByteArray kFinishText = QByteArrayLiteral("よくできました！");
 
@@ -74,41 +71,33 @@ class AccessibleEndToEndTest : public QObject {
   // Moves the keyboard cursor, as the test knows it, to the cell.
   void CursorTo(int cell, QStringList& keys);
 
-  std::optional<TDesktop> desktop_;
-  QTemporaryDir work_;
+  const TDesktop& Desktop() const { return session_.Desktop(); }
+
+  TDesktopGame session_;
   QString puzzle_path_;
   TMadePuzzle puzzle_;
   TBoard expected_;
   int cursor_ = 1;
-  QProcess game_;
-  QString window_;
 };
 
 void AccessibleEndToEndTest::initTestCase() {
   QVERIFY2(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"),
            "run under a private session bus (dbus-run-session)");
-  desktop_.emplace();
-  QVERIFY2(desktop_->Ready(), "Xvfb and openbox did not start");
-  QVERIFY(work_.isValid());
+  session_.SetUp();
+  if (QTest::currentTestFailed()) return;
   MakeSet();
   if (QTest::currentTestFailed()) return;
   // The pointer is parked where the game's window never comes, so the window gets no pointer event.
-  desktop_->XDoTool({QStringLiteral("mousemove"), QStringLiteral("1279"), QStringLiteral("1023")});
+  Desktop().XDoTool({QStringLiteral("mousemove"), QStringLiteral("1279"), QStringLiteral("1023")});
   StartGame();
   if (QTest::currentTestFailed()) return;
   LoadThroughMenu();
 }
 
-void AccessibleEndToEndTest::cleanupTestCase() {
-  if (game_.state() != QProcess::NotRunning) {
-    game_.kill();
-    game_.waitForFinished();
-  }
-  desktop_.reset();
-}
+void AccessibleEndToEndTest::cleanupTestCase() { session_.TearDown(); }
 
 void AccessibleEndToEndTest::MakeSet() {
-  const std::filesystem::path sources = work_.filePath(QStringLiteral("sources")).toStdString();
+  const std::filesystem::path sources = session_.WorkPath(QStringLiteral("sources")).toStdString();
   std::filesystem::create_directories(sources);
   QFile text(QString::fromStdString((sources / "fin.txt").string()));
   QVERIFY(text.open(QIODevice::WriteOnly));
@@ -116,34 +105,29 @@ void AccessibleEndToEndTest::MakeSet() {
   text.close();
   puzzle_ = MakePuzzle(TestPicture(kPartsNum * kPartsStep), {kPartsNum, kPartsStep, kSeed});
   expected_ = puzzle_.board;
-  const QString folder = work_.filePath(QStringLiteral("set"));
+  const QString folder = session_.WorkPath(QStringLiteral("set"));
   WritePuzzleSet(puzzle_, (folder + QStringLiteral("/a11y")).toStdString(),
                  {.end_txt = sources / "fin.txt"});
   puzzle_path_ = folder + QStringLiteral("/a11y.kod");
 }
 
 void AccessibleEndToEndTest::StartGame() {
-  QProcessEnvironment environment =
-      desktop_->GameEnvironment(work_.filePath(QStringLiteral("home")));
   // As when a screen reader runs: Qt speaks to the accessibility bus whatever the desktop says.
-  environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-  game_.setProcessEnvironment(environment);
-  game_.setProcessChannelMode(QProcess::ForwardedChannels);
-  game_.start(QStringLiteral(KOVA100_BINARY), {});
-  QVERIFY(game_.waitForStarted());
-  window_ = desktop_->WaitForWindow(kMainTitle);
-  QVERIFY2(!window_.isEmpty(), "the main window did not appear");
+  QProcessEnvironment screen_reader;
+  screen_reader.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+  session_.StartGame({}, QStringLiteral("home"), screen_reader);
 }
 
 // The menu by its access key, the file name typed into the open dialog.
 void AccessibleEndToEndTest::LoadThroughMenu() {
-  QVERIFY2(desktop_->LoadThroughMenu(window_, puzzle_path_), "the open dialog did not appear");
-  QTRY_VERIFY_WITH_TIMEOUT(desktop_->WaitForWindow(kOpenTitle, 0).isEmpty(), kSettleMs);
+  QVERIFY2(Desktop().LoadThroughMenu(session_.Window(), puzzle_path_),
+           "the open dialog did not appear");
+  QTRY_VERIFY_WITH_TIMEOUT(Desktop().WaitForWindow(kOpenTitle, 0).isEmpty(), kSettleMs);
 }
 
 QJsonObject AccessibleEndToEndTest::Probe() const {
   QProcess probe;
-  probe.setProcessEnvironment(desktop_->Environment());
+  probe.setProcessEnvironment(Desktop().Environment());
   probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   probe.start(QStringLiteral(KOVA_ATSPI_PROBE), {});
   if (!probe.waitForFinished(kSettleMs) || probe.exitCode() != 0) return {};
@@ -161,8 +145,9 @@ QJsonObject AccessibleEndToEndTest::WaitForCells(const QStringList& names) const
 }
 
 void AccessibleEndToEndTest::Keys(const QStringList& keys) {
-  desktop_->XDoTool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window_});
-  desktop_->XDoTool(
+  Desktop().XDoTool(
+      {QStringLiteral("windowactivate"), QStringLiteral("--sync"), session_.Window()});
+  Desktop().XDoTool(
       QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} + keys);
 }
 
@@ -226,12 +211,12 @@ void AccessibleEndToEndTest::aWholeGameIsPlayedWithTheKeyboardAlone() {
   QVERIFY(expected_.IsSolved());
   Keys(keys);
 
-  const QString finish = desktop_->WaitForWindow(kFinishTitle);
+  const QString finish = Desktop().WaitForWindow(kFinishTitle);
   QVERIFY2(!finish.isEmpty(), "the finish text did not appear");
   // The cursor frame stands on the last cell; the rows above it show the solved picture.
   const QImage above_cursor =
       puzzle_.solved.copy(0, 0, kPartsNum * kPartsStep, (kPartsNum - 1) * kPartsStep);
-  QVERIFY2(FindOnScreen(desktop_->Screenshot(), above_cursor), "the board is not solved");
+  QVERIFY2(FindOnScreen(Desktop().Screenshot(), above_cursor), "the board is not solved");
   const QJsonObject solved = Probe();
   const QJsonObject board = solved.value(QStringLiteral("board")).toObject();
   QCOMPARE(Strings(board.value(QStringLiteral("cells")).toArray()), ExpectedCellNames(expected_));
@@ -245,13 +230,14 @@ void AccessibleEndToEndTest::aWholeGameIsPlayedWithTheKeyboardAlone() {
   QVERIFY2(said.contains(QJsonArray({QStringLiteral("push button"), QStringLiteral("OK")})),
            QJsonDocument(said).toJson().constData());
 
-  desktop_->XDoTool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), finish});
-  desktop_->XDoTool({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("space")});
-  QTRY_VERIFY_WITH_TIMEOUT(desktop_->WaitForWindow(kFinishTitle, 0).isEmpty(), kSettleMs);
+  Desktop().XDoTool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), finish});
+  Desktop().XDoTool({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("space")});
+  QTRY_VERIFY_WITH_TIMEOUT(Desktop().WaitForWindow(kFinishTitle, 0).isEmpty(), kSettleMs);
   // And out through the menu.
-  QVERIFY2(desktop_->ChooseFromMenu(window_, QStringLiteral("x")), "the menu did not open");
-  QVERIFY2(game_.waitForFinished(kSettleMs), "the game did not end through the menu");
-  QCOMPARE(game_.exitCode(), 0);
+  QVERIFY2(Desktop().ChooseFromMenu(session_.Window(), QStringLiteral("x")),
+           "the menu did not open");
+  QVERIFY2(session_.Game().waitForFinished(kSettleMs), "the game did not end through the menu");
+  QCOMPARE(session_.Game().exitCode(), 0);
 }
 
 }  // namespace kova::e2e

@@ -38,10 +38,12 @@ TDesktop::TDesktop() {
   xvfb_ = std::make_unique<QProcess>();
   xvfb_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
   // Xvfb takes a free display itself and names it once it accepts clients: no other test run can
-  // take the same one in between.
+  // take the same one in between. Without -noreset, each probe below that leaves an otherwise
+  // empty server resets it, and a window manager that connects during the reset is refused.
   xvfb_->start(QStringLiteral("Xvfb"),
                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                QStringLiteral("0"), kScreen, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                QStringLiteral("0"), kScreen, QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                QStringLiteral("-noreset")});
   if (!xvfb_->waitForStarted()) return;
   QDeadlineTimer deadline(kStartTimeoutMs);
   QByteArray number;

@@ -3,12 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
-#include <optional>
 
 #include "core/board.h"
-#include "tests/e2e/desktop.h"
+#include "tests/e2e/desktopgame.h"
 #include "tests/platform/wavfixture.h"
 #include "tools/puzzlemaker.h"
 #include "tools/puzzleset.h"
@@ -23,7 +21,6 @@ constexpr uint32_t kSeed = 1234;
 constexpr int kSettleMs = 5000;
 constexpr int kPollMs = 100;
 constexpr int kFirstStartSide = 240;
-const QString kMainTitle = QStringLiteral("パズル 『KOVA100』 zerorovav");
 const QString kFinishTitle = QStringLiteral("完成おめでとう！");
 const QString kAboutTitle = QStringLiteral("バージョン情報");
 const QByteArray kFinishText = QByteArrayLiteral("よくできました！\nｶﾝｾｲです。");
@@ -42,8 +39,7 @@ class EndToEndTest : public QObject {
  private:
   void MakeSet();
   void StartGame(const QStringList& arguments = {});
-  // Ends the game at once, as a crash or a kill would.
-  void KillGame();
+  void KillGame() { session_.KillGame(); }
   // Waits until the screen shows this board; remembers where.
   bool WaitForBoard(const QImage& board);
   QPoint CellCentre(int cell) const;
@@ -55,37 +51,28 @@ class EndToEndTest : public QObject {
   // Whether any cell of this board shows on the screen.
   bool AnyCellOnScreen(const QImage& board) const;
 
-  std::optional<TDesktop> desktop_;
-  QTemporaryDir work_;
+  const TDesktop& Desktop() const { return session_.Desktop(); }
+
+  TDesktopGame session_;
   QString puzzle_path_;
-  QString config_home_;
   TMadePuzzle puzzle_;
   TBoard expected_;
-  QProcess game_;
-  QString window_;
   QPoint board_origin_;
 };
 
 void EndToEndTest::initTestCase() {
-  desktop_.emplace();
-  QVERIFY2(desktop_->Ready(), "Xvfb and openbox did not start");
-  QVERIFY(work_.isValid());
+  session_.SetUp();
+  if (QTest::currentTestFailed()) return;
   MakeSet();
   if (QTest::currentTestFailed()) return;
   StartGame();
 }
 
-void EndToEndTest::cleanupTestCase() {
-  if (game_.state() != QProcess::NotRunning) {
-    game_.kill();
-    game_.waitForFinished();
-  }
-  desktop_.reset();
-}
+void EndToEndTest::cleanupTestCase() { session_.TearDown(); }
 
 void EndToEndTest::MakeSet() {
-  const QString folder = work_.filePath(QStringLiteral("set"));
-  const std::filesystem::path sources = work_.filePath(QStringLiteral("sources")).toStdString();
+  const QString folder = session_.WorkPath(QStringLiteral("set"));
+  const std::filesystem::path sources = session_.WorkPath(QStringLiteral("sources")).toStdString();
   std::filesystem::create_directories(sources);
   test::TSine chime;
   chime.sample_rate = 22050;
@@ -103,26 +90,12 @@ void EndToEndTest::MakeSet() {
   puzzle_path_ = folder + QStringLiteral("/e2e.kod");
 }
 
-void EndToEndTest::StartGame(const QStringList& arguments) {
-  // Every run shares one home, so the later runs find what the earlier left.
-  const QString home = work_.filePath(QStringLiteral("home"));
-  config_home_ = home + QStringLiteral("/config");
-  game_.setProcessEnvironment(desktop_->GameEnvironment(home));
-  game_.setProcessChannelMode(QProcess::ForwardedChannels);
-  game_.start(QStringLiteral(KOVA100_BINARY), arguments);
-  QVERIFY(game_.waitForStarted());
-  window_ = desktop_->WaitForWindow(kMainTitle);
-  QVERIFY2(!window_.isEmpty(), "the main window did not appear");
-}
-
-void EndToEndTest::KillGame() {
-  game_.kill();
-  QVERIFY(game_.waitForFinished(kSettleMs));
-}
+// Every run shares one home, so the later runs find what the earlier left.
+void EndToEndTest::StartGame(const QStringList& arguments) { session_.StartGame(arguments); }
 
 bool EndToEndTest::WaitForBoard(const QImage& board) {
   for (int waited = 0; waited < kSettleMs; waited += kPollMs) {
-    const QImage screen = desktop_->Screenshot();
+    const QImage screen = Desktop().Screenshot();
     if (const auto origin = FindOnScreen(screen, board)) {
       board_origin_ = *origin;
       return true;
@@ -130,7 +103,7 @@ bool EndToEndTest::WaitForBoard(const QImage& board) {
     QTest::qWait(kPollMs);
   }
   // Kept for a look at what the screen showed instead.
-  desktop_->Screenshot().save(QDir::temp().filePath(QStringLiteral("kova-e2e-failed.png")));
+  Desktop().Screenshot().save(QDir::temp().filePath(QStringLiteral("kova-e2e-failed.png")));
   return false;
 }
 
@@ -143,7 +116,7 @@ QPoint EndToEndTest::CellCentre(int cell) const {
 
 void EndToEndTest::Turn(int cell) {
   const QPoint at = CellCentre(cell);
-  desktop_->XDoTool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+  Desktop().XDoTool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
                      QStringLiteral("click"), QStringLiteral("3")});
   expected_.TurnCell(static_cast<int16_t>(cell));
 }
@@ -152,7 +125,7 @@ void EndToEndTest::Swap(int from, int to) {
   const QPoint a = CellCentre(from);
   const QPoint b = CellCentre(to);
   const QPoint middle = (a + b) / 2;
-  desktop_->XDoTool({QStringLiteral("mousemove"), QString::number(a.x()), QString::number(a.y()),
+  Desktop().XDoTool({QStringLiteral("mousemove"), QString::number(a.x()), QString::number(a.y()),
                      QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"),
                      QStringLiteral("0.05"), QStringLiteral("mousemove"),
                      QString::number(middle.x()), QString::number(middle.y()),
@@ -168,7 +141,7 @@ void EndToEndTest::ExpectBoard(const char* what) {
 
 QString EndToEndTest::ClipboardText() const {
   QProcess xclip;
-  xclip.setProcessEnvironment(desktop_->Environment());
+  xclip.setProcessEnvironment(Desktop().Environment());
   xclip.start(QStringLiteral("xclip"),
               {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
   xclip.waitForFinished();
@@ -176,7 +149,7 @@ QString EndToEndTest::ClipboardText() const {
 }
 
 bool EndToEndTest::AnyCellOnScreen(const QImage& board) const {
-  const QImage screen = desktop_->Screenshot();
+  const QImage screen = Desktop().Screenshot();
   for (int cell = 1; cell <= kPartsNum * kPartsNum; ++cell) {
     const QPoint origin((cell - 1) % kPartsNum * kPartsStep, (cell - 1) / kPartsNum * kPartsStep);
     if (FindOnScreen(screen, board.copy(QRect(origin, QSize(kPartsStep, kPartsStep))))) {
@@ -187,13 +160,14 @@ bool EndToEndTest::AnyCellOnScreen(const QImage& board) const {
 }
 
 qsizetype EndToEndTest::MainTitleWindows() const {
-  const QString ids = desktop_->XDoTool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+  const QString ids = Desktop().XDoTool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                          QStringLiteral("--name"), kMainTitle});
   return ids.isEmpty() ? 0 : ids.split(QLatin1Char('\n')).size();
 }
 
 void EndToEndTest::playsAPuzzleFromMenuToSolution() {
-  QVERIFY2(desktop_->LoadThroughMenu(window_, puzzle_path_), "the open dialog did not appear");
+  QVERIFY2(Desktop().LoadThroughMenu(session_.Window(), puzzle_path_),
+           "the open dialog did not appear");
   QVERIFY2(WaitForBoard(puzzle_.scrambled), "the board does not show the picture file");
 
   // One turn and one swap, each checked pixel for pixel.
@@ -215,29 +189,33 @@ void EndToEndTest::playsAPuzzleFromMenuToSolution() {
   }
   ExpectBoard("the parts did not all come home");
   if (QTest::currentTestFailed()) return;
+  // Each turn on the screen before the next click, so that a lost click shows where it was lost.
   for (int cell = 1; cell <= expected_.parts_total; ++cell) {
     while (expected_.part_dir[cell] != 1) {
       Turn(cell);
-      QTest::qWait(50);
+      if (!expected_.IsSolved()) ExpectBoard("a right click did not turn the part a quarter");
+      if (QTest::currentTestFailed()) return;
     }
   }
   QVERIFY(expected_.IsSolved());
 
-  const QString finish = desktop_->WaitForWindow(kFinishTitle);
+  const QString finish = Desktop().WaitForWindow(kFinishTitle);
   QVERIFY2(!finish.isEmpty(), "the finish dialog did not appear");
   QVERIFY2(WaitForBoard(puzzle_.solved), "the solved picture is not on the screen");
-  desktop_->XDoTool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), finish});
-  desktop_->XDoTool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
+  Desktop().XDoTool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), finish});
+  Desktop().XDoTool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
   QTRY_COMPARE_WITH_TIMEOUT(ClipboardText(), QString::fromUtf8(kFinishText), kSettleMs);
 
   // Close the dialog with its button, then leave through the menu.
-  desktop_->XDoTool({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("space")});
-  QTRY_VERIFY_WITH_TIMEOUT(desktop_->WaitForWindow(kFinishTitle, 0).isEmpty(), kSettleMs);
-  QVERIFY2(desktop_->ChooseFromMenu(window_, QStringLiteral("x")), "the menu did not open");
-  QVERIFY2(game_.waitForFinished(kSettleMs), "the game did not end through the menu");
-  QCOMPARE(game_.exitCode(), 0);
+  Desktop().XDoTool({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("space")});
+  QTRY_VERIFY_WITH_TIMEOUT(Desktop().WaitForWindow(kFinishTitle, 0).isEmpty(), kSettleMs);
+  QVERIFY2(Desktop().ChooseFromMenu(session_.Window(), QStringLiteral("x")),
+           "the menu did not open");
+  QVERIFY2(session_.Game().waitForFinished(kSettleMs), "the game did not end through the menu");
+  QCOMPARE(session_.Game().exitCode(), 0);
 
-  QFile ini(config_home_ + QStringLiteral("/kova100/KOVAE.INI"));
+  const QString config_home = session_.WorkPath(QStringLiteral("home/config"));
+  QFile ini(config_home + QStringLiteral("/kova100/KOVAE.INI"));
   QVERIFY(ini.open(QIODevice::ReadOnly));
   const QString settings = QString::fromUtf8(ini.readAll());
   // A fresh start opens the frame at (20, 20) and the window was never moved.
@@ -247,7 +225,7 @@ void EndToEndTest::playsAPuzzleFromMenuToSolution() {
   QVERIFY2(settings.contains(QStringLiteral("KoDir=") + QFileInfo(puzzle_path_).absolutePath() +
                              QLatin1Char('/')),
            qPrintable(settings));
-  QVERIFY2(settings.contains(QStringLiteral("BmpDir=") + config_home_ + QStringLiteral("/kova100")),
+  QVERIFY2(settings.contains(QStringLiteral("BmpDir=") + config_home + QStringLiteral("/kova100")),
            qPrintable(settings));
 }
 
@@ -270,9 +248,10 @@ void EndToEndTest::continuesWhereTheLastRunEnded() {
   Turn(5);
   ExpectBoard("the continued board does not take a turn");
   if (QTest::currentTestFailed()) return;
-  desktop_->XDoTool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window_});
-  desktop_->XDoTool({QStringLiteral("key"), QStringLiteral("alt+F4")});
-  QVERIFY2(game_.waitForFinished(kSettleMs), "the close box did not end the game");
+  Desktop().XDoTool(
+      {QStringLiteral("windowactivate"), QStringLiteral("--sync"), session_.Window()});
+  Desktop().XDoTool({QStringLiteral("key"), QStringLiteral("alt+F4")});
+  QVERIFY2(session_.Game().waitForFinished(kSettleMs), "the close box did not end the game");
   StartGame(continuing);
   if (QTest::currentTestFailed()) return;
   ExpectBoard("the close box lost the last turn");
@@ -293,18 +272,19 @@ void EndToEndTest::continuesWhereTheLastRunEnded() {
   // The report, a second window with the game's title, waits in front; its words are the forms
   // tests' to check. OK closes it.
   QTRY_COMPARE_WITH_TIMEOUT(MainTitleWindows(), 2, kSettleMs);
-  desktop_->XDoTool({QStringLiteral("key"), QStringLiteral("Return")});
+  Desktop().XDoTool({QStringLiteral("key"), QStringLiteral("Return")});
   QTRY_COMPARE_WITH_TIMEOUT(MainTitleWindows(), 1, kSettleMs);
-  window_ = desktop_->WaitForWindow(kMainTitle);
-  QCOMPARE(desktop_->WindowGeometry(window_).width(), kFirstStartSide);
+  session_.SetWindow(Desktop().WaitForWindow(kMainTitle));
+  QCOMPARE(Desktop().WindowGeometry(session_.Window()).width(), kFirstStartSide);
   // Once the game has answered a later key, anything the continue would have shown is drawn: no
   // cell of the board kept in the record (one pixel aside) nor of a fresh load may show.
-  desktop_->XDoTool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window_});
-  desktop_->XDoTool(
+  Desktop().XDoTool(
+      {QStringLiteral("windowactivate"), QStringLiteral("--sync"), session_.Window()});
+  Desktop().XDoTool(
       {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("alt+t")});
-  QVERIFY2(!desktop_->WaitForWindow(kAboutTitle).isEmpty(), "the about box did not appear");
-  desktop_->XDoTool({QStringLiteral("key"), QStringLiteral("Return")});
-  QTRY_VERIFY_WITH_TIMEOUT(desktop_->WaitForWindow(kAboutTitle, 0).isEmpty(), kSettleMs);
+  QVERIFY2(!Desktop().WaitForWindow(kAboutTitle).isEmpty(), "the about box did not appear");
+  Desktop().XDoTool({QStringLiteral("key"), QStringLiteral("Return")});
+  QTRY_VERIFY_WITH_TIMEOUT(Desktop().WaitForWindow(kAboutTitle, 0).isEmpty(), kSettleMs);
   QVERIFY2(!AnyCellOnScreen(RenderScrambled(puzzle_.solved, expected_)),
            "the refused game's board shows");
   QVERIFY2(!AnyCellOnScreen(puzzle_.scrambled), "a fresh board shows after a refused continue");

@@ -4,14 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
 #include <functional>
-#include <optional>
 
 #include "core/board.h"
-#include "tests/e2e/desktop.h"
+#include "tests/e2e/desktopgame.h"
 #include "tools/puzzlemaker.h"
 #include "tools/puzzleset.h"
 
@@ -22,7 +20,6 @@ namespace {
 constexpr int kSettleMs = 5000;
 constexpr int kPollMs = 100;
 constexpr QSize kScreen(1280, 1024);
-const QString kMainTitle = QStringLiteral("パズル 『KOVA100』 zerorovav");
 const QString kAboutTitle = QStringLiteral("バージョン情報");
 const QString kHelpTitle = QStringLiteral("KOVA100 ヘルプ");
 const QString kStartTitle = QStringLiteral("このパズルについて");
@@ -38,7 +35,8 @@ class WindowsEndToEndTest : public QObject {
 
  private Q_SLOTS:
   void initTestCase();
-  void cleanup();
+  void cleanup() { session_.KillGame(); }
+  void cleanupTestCase() { session_.TearDown(); }
   void menuByKeyDuringADragEndsIt();
   void anotherWindowTakingTheDragEndsIt();
   void scaleFactorTwoActsOnTheCellUnderEachPixel();
@@ -53,7 +51,8 @@ class WindowsEndToEndTest : public QObject {
   void StartGame(const QStringList& arguments, const QByteArray& ini = {},
                  const QString& scale = {});
   bool WaitForPicture(const QImage& picture, QPoint* origin = nullptr);
-  QString Run(const QStringList& xdotool) const { return desktop_->XDoTool(xdotool); }
+  const TDesktop& Desktop() const { return session_.Desktop(); }
+  QString Run(const QStringList& xdotool) const { return Desktop().XDoTool(xdotool); }
   bool Visible(const QString& title) const {
     return !Run({"search", "--onlyvisible", "--name", title}).isEmpty();
   }
@@ -64,32 +63,21 @@ class WindowsEndToEndTest : public QObject {
   // A right click on a cell that a wrong swap would not touch, then the board it must give: once
   // it shows, anything the events before it did is on the screen too.
   bool TurnShowsNoSwap(const TMadePuzzle& puzzle, QPoint board, int cell, TBoard& expected);
-  QString DataFile(const QString& name) const { return work_.filePath(name + ".kod"); }
+  QString DataFile(const QString& name) const { return session_.WorkPath(name + ".kod"); }
 
-  std::optional<TDesktop> desktop_;
-  QTemporaryDir work_;
+  TDesktopGame session_;
   TMadePuzzle mid_;
   TMadePuzzle big_;
   TMadePuzzle tiny_;
-  QProcess game_;
-  QString window_;
 };
 
 void WindowsEndToEndTest::initTestCase() {
-  desktop_.emplace();
-  QVERIFY2(desktop_->Ready(), "Xvfb and openbox did not start");
-  QVERIFY(work_.isValid());
+  session_.SetUp();
+  if (QTest::currentTestFailed()) return;
   mid_ = MakeSet("mid", 4, 48);
   big_ = MakeSet("big", 10, 80);
   tiny_ = MakeSet("tiny", 3, 16);
   MakeSet("text", 3, 48, true);
-}
-
-void WindowsEndToEndTest::cleanup() {
-  if (game_.state() != QProcess::NotRunning) {
-    game_.kill();
-    game_.waitForFinished();
-  }
 }
 
 TMadePuzzle WindowsEndToEndTest::MakeSet(const QString& name, int parts_num, int parts_step,
@@ -97,45 +85,42 @@ TMadePuzzle WindowsEndToEndTest::MakeSet(const QString& name, int parts_num, int
   TMadePuzzle puzzle = MakePuzzle(TestPicture(parts_num * parts_step), {parts_num, parts_step, 77});
   TEventSources events;
   if (start_text) {
-    QDir().mkpath(work_.filePath(QStringLiteral("sources")));
-    const QString text = work_.filePath(QStringLiteral("sources/") + name + ".txt");
+    QDir().mkpath(session_.WorkPath(QStringLiteral("sources")));
+    const QString text = session_.WorkPath(QStringLiteral("sources/") + name + ".txt");
     QFile file(text);
     if (file.open(QIODevice::WriteOnly)) file.write("hello");
     events.start_txt = text.toStdString();
   }
-  WritePuzzleSet(puzzle, work_.filePath(name).toStdString(), events);
+  WritePuzzleSet(puzzle, session_.WorkPath(name).toStdString(), events);
   return puzzle;
 }
 
 void WindowsEndToEndTest::StartGame(const QStringList& arguments, const QByteArray& ini,
                                     const QString& scale) {
-  const QString home = work_.filePath(QStringLiteral("home-%1").arg(QTest::currentTestFunction()));
-  QDir().mkpath(home + "/config/kova100");
+  const QString home = QStringLiteral("home-%1").arg(QTest::currentTestFunction());
+  const QString config = session_.WorkPath(home + "/config/kova100");
+  QDir().mkpath(config);
   if (!ini.isEmpty()) {
-    QFile file(home + "/config/kova100/KOVAE.INI");
+    QFile file(config + "/KOVAE.INI");
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(ini);
   }
-  QProcessEnvironment environment = desktop_->GameEnvironment(home);
-  if (!scale.isEmpty()) environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
-  game_.setProcessEnvironment(environment);
-  game_.setProcessChannelMode(QProcess::ForwardedChannels);
-  game_.start(QStringLiteral(KOVA100_BINARY), arguments);
-  QVERIFY(game_.waitForStarted());
-  window_ = desktop_->WaitForWindow(kMainTitle);
-  QVERIFY2(!window_.isEmpty(), "the main window did not appear");
-  Run({"windowactivate", "--sync", window_});
+  QProcessEnvironment added;
+  if (!scale.isEmpty()) added.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+  session_.StartGame(arguments, home, added);
+  if (QTest::currentTestFailed()) return;
+  Run({"windowactivate", "--sync", session_.Window()});
 }
 
 bool WindowsEndToEndTest::WaitForPicture(const QImage& picture, QPoint* origin) {
   for (int waited = 0; waited < kSettleMs; waited += kPollMs) {
-    if (const auto found = FindOnScreen(desktop_->Screenshot(), picture)) {
+    if (const auto found = FindOnScreen(Desktop().Screenshot(), picture)) {
       if (origin != nullptr) *origin = *found;
       return true;
     }
     QTest::qWait(kPollMs);
   }
-  desktop_->Screenshot().save(QDir::temp().filePath(
+  Desktop().Screenshot().save(QDir::temp().filePath(
       QStringLiteral("kova-windows-e2e-%1.png").arg(QTest::currentTestFunction())));
   return false;
 }
@@ -155,7 +140,7 @@ bool WindowsEndToEndTest::TurnShowsNoSwap(const TMadePuzzle& puzzle, QPoint boar
   const int step = expected.parts_step;
   const QPoint at = board + QPoint((cell - 1) % expected.parts_num * step + step / 2,
                                    (cell - 1) / expected.parts_num * step + step / 2);
-  Run({"windowactivate", "--sync", window_});
+  Run({"windowactivate", "--sync", session_.Window()});
   Run({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "3"});
   expected.TurnCell(static_cast<std::int16_t>(cell));
   return WaitForPicture(RenderScrambled(puzzle.solved, expected));
@@ -167,9 +152,9 @@ void WindowsEndToEndTest::menuByKeyDuringADragEndsIt() {
   QVERIFY2(WaitForPicture(mid_.scrambled, &board), "the board does not show");
   // Without --clearmodifiers, which would let the held button go first.
   Drag(board + QPoint(24, 24), board + QPoint(72, 72), {"key", "alt+m"},
-       [&] { return !desktop_->WaitForMenu().isEmpty(); });
+       [&] { return !Desktop().WaitForMenu().isEmpty(); });
   Run({"key", "Escape"});
-  QTRY_VERIFY_WITH_TIMEOUT(desktop_->OpenMenu().isEmpty(), kSettleMs);
+  QTRY_VERIFY_WITH_TIMEOUT(Desktop().OpenMenu().isEmpty(), kSettleMs);
   Run({"mousemove", "1000", "900"});
   // No marker, no floating tile, no swap.
   TBoard expected = mid_.board;
@@ -185,11 +170,11 @@ void WindowsEndToEndTest::anotherWindowTakingTheDragEndsIt() {
   QPoint board;
   QVERIFY2(WaitForPicture(mid_.scrambled, &board), "the board does not show");
   Run({"key", "--clearmodifiers", "alt+h"});
-  const QString help = desktop_->WaitForWindow(kHelpTitle);
+  const QString help = Desktop().WaitForWindow(kHelpTitle);
   QVERIFY2(!help.isEmpty(), "the help window did not appear");
-  Run({"windowactivate", "--sync", window_});
+  Run({"windowactivate", "--sync", session_.Window()});
   Drag(board + QPoint(24, 24), board + QPoint(72, 72), {"windowactivate", help},
-       [&] { return desktop_->WaitForActive(help); });
+       [&] { return Desktop().WaitForActive(help); });
   Run({"mousemove", "1000", "900"});
   TBoard expected = mid_.board;
   QVERIFY2(TurnShowsNoSwap(mid_, board, 16, expected),
@@ -204,35 +189,38 @@ void WindowsEndToEndTest::scaleFactorTwoActsOnTheCellUnderEachPixel() {
   const QPoint cell1_last_column = board + QPoint(2 * 48 - 1, 10);
   const QPoint cell6_last_row = board + QPoint(2 * 48 + 10, 2 * 2 * 48 - 1);
   TBoard expected = mid_.board;
-  for (const QPoint at : {cell1_last_column, cell6_last_row}) {
+  for (const auto& [at, cell] : {std::pair{cell1_last_column, 1}, std::pair{cell6_last_row, 6}}) {
     Run({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "3"});
-    QTest::qWait(100);
+    expected.TurnCell(static_cast<std::int16_t>(cell));
+    QVERIFY2(WaitForPicture(Scaled(RenderScrambled(mid_.solved, expected), 2)),
+             "a right click on a cell's last physical pixel turned another cell");
   }
-  expected.TurnCell(1);
-  expected.TurnCell(6);
-  QVERIFY2(WaitForPicture(Scaled(RenderScrambled(mid_.solved, expected), 2)),
-           "a right click on a cell's last physical pixel turned another cell");
 }
 
 void WindowsEndToEndTest::messageDialogOpensOnTheScreen() {
   StartGame({DataFile("text")}, "[Setting]\nLocx=1100\nLocy=20\n");
-  const QString dialog = desktop_->WaitForWindow(kStartTitle);
+  const QString dialog = Desktop().WaitForWindow(kStartTitle);
   QVERIFY2(!dialog.isEmpty(), "the start text did not show");
-  QTest::qWait(500);
-  const QRect inside = desktop_->WindowGeometry(dialog);
-  QVERIFY2(QRect(QPoint(0, 0), kScreen).contains(inside),
-           qPrintable(QStringLiteral("the dialog stands at %1,%2 %3x%4")
-                          .arg(inside.x())
-                          .arg(inside.y())
-                          .arg(inside.width())
-                          .arg(inside.height())));
-  // Right of the main window as far as the screen lets it: flush with the right edge.
-  QVERIFY(inside.right() >= kScreen.width() - 20);
+  // Right of the main window as far as the screen lets it: flush with the right edge, once the
+  // window manager has placed it and the game has moved it.
+  QRect inside;
+  const auto placed = [&] {
+    inside = Desktop().WindowGeometry(dialog);
+    return QRect(QPoint(0, 0), kScreen).contains(inside) && inside.right() >= kScreen.width() - 20;
+  };
+  QTRY_VERIFY2_WITH_TIMEOUT(placed(),
+                            qPrintable(QStringLiteral("the dialog stands at %1,%2 %3x%4")
+                                           .arg(inside.x())
+                                           .arg(inside.y())
+                                           .arg(inside.width())
+                                           .arg(inside.height())),
+                            kSettleMs);
 }
 
 void WindowsEndToEndTest::loadMovesTheWindowToShowTheWholeBoard() {
   StartGame({}, "[Setting]\nLocx=20\nLocy=500\n");
-  QVERIFY2(desktop_->LoadThroughMenu(window_, DataFile("big")), "the open dialog did not appear");
+  QVERIFY2(Desktop().LoadThroughMenu(session_.Window(), DataFile("big")),
+           "the open dialog did not appear");
   // All 800 x 800 pixels of the board on the 1024-line screen.
   QVERIFY2(WaitForPicture(big_.scrambled), "the whole board is not on the screen");
 }
@@ -241,7 +229,7 @@ void WindowsEndToEndTest::narrowBoardWrapsTheMenuBar() {
   StartGame({DataFile("tiny")});
   QPoint board;
   QVERIFY2(WaitForPicture(tiny_.scrambled, &board), "the board does not show");
-  const QRect inside = desktop_->WindowGeometry(window_);
+  const QRect inside = Desktop().WindowGeometry(session_.Window());
   QCOMPARE(inside.width(), 48);
   // Three lines above the 48 px board, one item on each.
   const int line = (inside.height() - 48) / 3;
@@ -251,32 +239,32 @@ void WindowsEndToEndTest::narrowBoardWrapsTheMenuBar() {
          QString::number(board.y() - (3 - n) * line + line / 2), "click", "1"});
   };
   click_line(1);
-  QVERIFY2(!desktop_->WaitForWindow(kAboutTitle).isEmpty(),
+  QVERIFY2(!Desktop().WaitForWindow(kAboutTitle).isEmpty(),
            "About on the second line did not answer");
   Run({"key", "Return"});
   QTRY_VERIFY_WITH_TIMEOUT(!Visible(kAboutTitle), kSettleMs);
   click_line(2);
-  QVERIFY2(!desktop_->WaitForWindow(kHelpTitle).isEmpty(),
+  QVERIFY2(!Desktop().WaitForWindow(kHelpTitle).isEmpty(),
            "ヘルプ on the third line did not answer");
   Run({"key", "Escape"});
   QTRY_VERIFY_WITH_TIMEOUT(!Visible(kHelpTitle), kSettleMs);
   click_line(0);
-  QVERIFY2(!desktop_->WaitForMenu().isEmpty(), "メニュー on the first line did not open");
+  QVERIFY2(!Desktop().WaitForMenu().isEmpty(), "メニュー on the first line did not open");
   Run({"key", "x"});
-  QVERIFY2(game_.waitForFinished(kSettleMs),
+  QVERIFY2(session_.Game().waitForFinished(kSettleMs),
            "メニュー on the first line did not open its drop-down");
 }
 
 void WindowsEndToEndTest::helpStaysUsableWhileTheAboutBoxIsOpen() {
   StartGame({});
   Run({"key", "--clearmodifiers", "alt+h"});
-  const QString help = desktop_->WaitForWindow(kHelpTitle);
+  const QString help = Desktop().WaitForWindow(kHelpTitle);
   QVERIFY2(!help.isEmpty(), "the help window did not appear");
-  Run({"windowactivate", "--sync", window_});
+  Run({"windowactivate", "--sync", session_.Window()});
   Run({"key", "--clearmodifiers", "alt+t"});
-  QVERIFY2(!desktop_->WaitForWindow(kAboutTitle).isEmpty(), "the about box did not appear");
+  QVERIFY2(!Desktop().WaitForWindow(kAboutTitle).isEmpty(), "the about box did not appear");
   Run({"windowactivate", "--sync", help});
-  QVERIFY(desktop_->WaitForActive(help));
+  QVERIFY(Desktop().WaitForActive(help));
   Run({"key", "Escape"});
   QTRY_VERIFY2_WITH_TIMEOUT(!Visible(kHelpTitle),
                             "Escape did not close the help beside the about box", kSettleMs);
@@ -286,15 +274,18 @@ void WindowsEndToEndTest::helpStaysUsableWhileTheAboutBoxIsOpen() {
 // A report at start, while the window is only just framed, and the open dialog in play. Both have
 // the window manager's frame of the main window, but for a few pixels at the bottom.
 void WindowsEndToEndTest::errorBoxAndOpenDialogOpenCentredOverTheGame() {
-  StartGame({work_.filePath(QStringLiteral("missing.kod"))}, "[Setting]\nLocx=400\nLocy=300\n");
+  StartGame({session_.WorkPath(QStringLiteral("missing.kod"))}, "[Setting]\nLocx=400\nLocy=300\n");
   constexpr int kFrameDifference = 3;
-  // Empty when centred, else how far off.
+  // Empty once centred, which the window manager's placing and the game's move may take a while
+  // to reach; else how far off it still was at the end.
   const auto off_centre = [&](const QString& dialog) {
-    QTest::qWait(500);
-    const QPoint off =
-        desktop_->WindowGeometry(dialog).center() - desktop_->WindowGeometry(window_).center();
-    if (std::abs(off.x()) <= kFrameDifference && std::abs(off.y()) <= kFrameDifference)
-      return QString();
+    QPoint off;
+    const auto centred = [&] {
+      off = Desktop().WindowGeometry(dialog).center() -
+            Desktop().WindowGeometry(session_.Window()).center();
+      return std::abs(off.x()) <= kFrameDifference && std::abs(off.y()) <= kFrameDifference;
+    };
+    if (QTest::qWaitFor(centred, kSettleMs)) return QString();
     return QStringLiteral("%1 px right, %2 px down of the game's centre").arg(off.x()).arg(off.y());
   };
   // The box carries the game's title too.
@@ -302,7 +293,7 @@ void WindowsEndToEndTest::errorBoxAndOpenDialogOpenCentredOverTheGame() {
   QTRY_VERIFY_WITH_TIMEOUT(
       [&] {
         for (const QString& id : Run({"search", "--onlyvisible", "--name", kMainTitle}).split('\n'))
-          if (id != window_) box = id;
+          if (id != session_.Window()) box = id;
         return !box.isEmpty();
       }(),
       kSettleMs);
@@ -311,8 +302,8 @@ void WindowsEndToEndTest::errorBoxAndOpenDialogOpenCentredOverTheGame() {
 
   cleanup();
   StartGame({}, "[Setting]\nLocx=400\nLocy=300\n");
-  QVERIFY2(desktop_->ChooseFromMenu(window_, "f"), "the menu did not open");
-  const QString open = desktop_->WaitForWindow(kOpenTitle);
+  QVERIFY2(Desktop().ChooseFromMenu(session_.Window(), "f"), "the menu did not open");
+  const QString open = Desktop().WaitForWindow(kOpenTitle);
   QVERIFY2(!open.isEmpty(), "the open dialog did not appear");
   const QString open_off = off_centre(open);
   QVERIFY2(open_off.isEmpty(), qPrintable(open_off));

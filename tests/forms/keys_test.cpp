@@ -6,7 +6,7 @@
 
 #include "forms/keyviews.h"
 #include "platform/modal.h"
-#include "tests/forms/playfixture.h"
+#include "tests/forms/puzzleinplay.h"
 
 using namespace kova;
 using namespace kova::test;
@@ -84,19 +84,9 @@ class KeysTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
-  void init() {
-    game_.emplace();
-    QVERIFY(game_->Shown());
-    puzzle_ = ScrambledPuzzle(kParts, kStep);
-    window().LoadPuzzle(WriteSet(dir_, "play", puzzle_));
-    QVERIFY(reports.empty());
-    closer_.emplace();
-  }
+  void init() { play_.SetUp(kParts, kStep); }
 
-  void cleanup() {
-    closer_.reset();
-    game_.reset();
-  }
+  void cleanup() { play_.TearDown(); }
 
   void cursorMovesOneCellAndStopsAtTheEdges_data() {
     QTest::addColumn<QList<int>>("keys");
@@ -181,7 +171,7 @@ class KeysTest : public QObject {
     keyboard().Click(Qt::Key_Return);
     QVERIFY(!Board.drag_on);
     QVERIFY(SameParts(Board, expected));
-    QCOMPARE(BoardPixels(window()), RenderScrambled(puzzle_.solved, expected));
+    QCOMPARE(BoardPixels(window()), RenderScrambled(play_.Puzzle().solved, expected));
     QVERIFY(!window().Panel1->isVisible() && !window().Panel2->isVisible());
     QCOMPARE(window().KeyCursor->geometry(), CellRect(7));
     QTRY_COMPARE(OnScreen(window()).pixel(CellOrigin(7) + QPoint(kStep / 2, kStep / 2)),
@@ -256,15 +246,15 @@ class KeysTest : public QObject {
     const TBoard left = Turned(start, 2);
     keyboard().Click(Qt::Key_R);
     QVERIFY(SameParts(Board, left));
-    QCOMPARE(BoardPixels(window()), RenderScrambled(puzzle_.solved, left));
+    QCOMPARE(BoardPixels(window()), RenderScrambled(play_.Puzzle().solved, left));
     const TBoard right = Turned(left, 2, 3);
     keyboard().Click(Qt::Key_R, Qt::ShiftModifier);
     QVERIFY(SameParts(Board, right));
-    QCOMPARE(BoardPixels(window()), RenderScrambled(puzzle_.solved, right));
+    QCOMPARE(BoardPixels(window()), RenderScrambled(play_.Puzzle().solved, right));
     // The clockwise quarter is taken back as one move.
     keyboard().Click(Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(SameParts(Board, left));
-    QCOMPARE(BoardPixels(window()), RenderScrambled(puzzle_.solved, left));
+    QCOMPARE(BoardPixels(window()), RenderScrambled(play_.Puzzle().solved, left));
   }
 
   void undoAndRedoShareOneHistoryWithTheMouse() {
@@ -297,7 +287,7 @@ class KeysTest : public QObject {
           Step{Qt::Key_Z, Qt::ControlModifier, second}}) {
       keyboard().Click(step.key, step.keys);
       QVERIFY(SameParts(Board, step.board));
-      QCOMPARE(BoardPixels(window()), RenderScrambled(puzzle_.solved, step.board));
+      QCOMPARE(BoardPixels(window()), RenderScrambled(play_.Puzzle().solved, step.board));
     }
     // A new move drops what was taken back.
     pointer().Click(Qt::RightButton, CellCentre(4));
@@ -327,27 +317,27 @@ class KeysTest : public QObject {
   void aNewLoadEmptiesTheHistoryAFailedOneKeepsIt() {
     const TBoard start = Board;
     keyboard().Click(Qt::Key_R);
-    window().LoadPuzzle(dir_.filePath("missing.kod").toStdString());
+    window().LoadPuzzle(play_.Dir().filePath("missing.kod").toStdString());
     QCOMPARE(reports.size(), 1u);
     keyboard().Click(Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(SameParts(Board, start));
 
     keyboard().Click(Qt::Key_R);
-    window().LoadPuzzle(WriteSet(dir_, "again", puzzle_));
+    window().LoadPuzzle(WriteSet(play_.Dir(), "again", play_.Puzzle()));
     const TBoard loaded = Board;
     QVERIFY(window().KeyCursor->isHidden());
     keyboard().Click(Qt::Key_Z, Qt::ControlModifier);
     keyboard().Click(Qt::Key_Y, Qt::ControlModifier);
     QVERIFY(SameParts(Board, loaded));
-    QCOMPARE(BoardPixels(window()), Expected(puzzle_));
+    QCOMPARE(BoardPixels(window()), Expected(play_.Puzzle()));
   }
 
   void finishReachedByAKeyAndByAnUndo() {
     TBoard board = SolvedBoard(3, kStep);
     board.SwapCells(4, 5);
     const TMadePuzzle puzzle = PuzzleOf(board);
-    const std::filesystem::path text = WriteText(dir_, "end.txt", "well done");
-    window().LoadPuzzle(WriteSet(dir_, "near", puzzle, {.end_txt = text}));
+    const std::filesystem::path text = WriteText(play_.Dir(), "end.txt", "well done");
+    window().LoadPuzzle(WriteSet(play_.Dir(), "near", puzzle, {.end_txt = text}));
     QVERIFY(reports.empty());
     const std::vector<QString> once{"完成おめでとう！"};
 
@@ -355,18 +345,18 @@ class KeysTest : public QObject {
     keyboard().Click(Qt::Key_Down);
     keyboard().Click(Qt::Key_Space);
     keyboard().Click(Qt::Key_Right);
-    QVERIFY(closer_->captions.empty());
+    QVERIFY(play_.Closer().captions.empty());
     keyboard().Click(Qt::Key_Space);
     QVERIFY(Board.IsSolved());
-    QCOMPARE(closer_->captions, once);
+    QCOMPARE(play_.Closer().captions, once);
     QCOMPARE(BoardPixels(window()), puzzle.solved);
 
     keyboard().Click(Qt::Key_R, Qt::ShiftModifier);
     QVERIFY(!Board.IsSolved());
-    QCOMPARE(closer_->captions, once);
+    QCOMPARE(play_.Closer().captions, once);
     keyboard().Click(Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(Board.IsSolved());
-    QCOMPARE(closer_->captions.size(), 2u);
+    QCOMPARE(play_.Closer().captions.size(), 2u);
     QCOMPARE(BoardPixels(window()), puzzle.solved);
   }
 
@@ -377,7 +367,7 @@ class KeysTest : public QObject {
     THideCounter peek_hides(*window().PeekView);
 
     keyboard().Press(Qt::Key_P);
-    QTRY_COMPARE(OnScreen(window()), puzzle_.solved);
+    QTRY_COMPARE(OnScreen(window()), play_.Puzzle().solved);
     // Auto-repeat sends release and press pairs while the key is held.
     for (int repeat = 0; repeat < 3; ++repeat) {
       keyboard().Release(Qt::Key_P, true);
@@ -389,7 +379,7 @@ class KeysTest : public QObject {
     keyboard().Click(Qt::Key_R);
     keyboard().Click(Qt::Key_Space);
     QVERIFY(!Board.drag_on);
-    QCOMPARE(OnScreen(window()), puzzle_.solved);
+    QCOMPARE(OnScreen(window()), play_.Puzzle().solved);
 
     keyboard().Release(Qt::Key_P);
     QVERIFY(window().PeekView->isHidden());
@@ -420,7 +410,7 @@ class KeysTest : public QObject {
     keyboard().Click(Qt::Key_Right);
     QDialog dialog;
     ShowModal(dialog);
-    QCOMPARE(closer_->captions.size(), 1u);
+    QCOMPARE(play_.Closer().captions.size(), 1u);
     QVERIFY(!Board.drag_on);
     QVERIFY(!window().Panel1->isVisible() && !window().Panel2->isVisible());
     QCOMPARE(window().KeyCursor->geometry(), CellRect(2));
@@ -446,8 +436,7 @@ class KeysTest : public QObject {
   }
 
   void keysBeforeAnyLoadDoNothing() {
-    game_.emplace();
-    QVERIFY(game_->Shown());
+    play_.StartEmpty();
     const TBoard before = Board;
     for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Space, Qt::Key_R, Qt::Key_P}) {
       keyboard().Click(key);
@@ -461,14 +450,11 @@ class KeysTest : public QObject {
   }
 
  private:
-  TfrmKOVAM& window() { return game_->Window(); }
+  TfrmKOVAM& window() { return play_.Window(); }
   TPointer pointer() { return TPointer(window()); }
   TKeys keyboard() { return TKeys(window()); }
 
-  QTemporaryDir dir_;
-  std::optional<TGame> game_;
-  TMadePuzzle puzzle_;
-  std::optional<TModalCloser> closer_;
+  TPuzzleInPlay play_;
 };
 
 QTEST_MAIN(KeysTest)

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "platform/modal.h"
-#include "tests/forms/playfixture.h"
+#include "tests/forms/puzzleinplay.h"
 
 using namespace kova;
 using namespace kova::test;
@@ -65,19 +65,13 @@ class MouseTest : public QObject {
 
  private Q_SLOTS:
   void init() {
-    game_.emplace();
-    QVERIFY(game_->Shown());
-    puzzle_ = ScrambledPuzzle(kParts, kStep);
-    window().LoadPuzzle(WriteSet(dir_, "play", puzzle_));
-    QVERIFY(reports.empty());
-    closer_.emplace();
+    play_.SetUp(kParts, kStep);
     painted_.emplace(*window().Image1);
   }
 
   void cleanup() {
     painted_.reset();
-    closer_.reset();
-    game_.reset();
+    play_.TearDown();
   }
 
   void pressAndReleaseOnOneCell() {
@@ -115,7 +109,7 @@ class MouseTest : public QObject {
     pointer().Release(Qt::LeftButton, CellCentre(7));
 
     QVERIFY(SameParts(Board, expected));
-    QCOMPARE(BoardPixels(window()), RenderScrambled(puzzle_.solved, expected));
+    QCOMPARE(BoardPixels(window()), RenderScrambled(play_.Puzzle().solved, expected));
     QTRY_VERIFY(painted_->Painted(CellRect(2)) && painted_->Painted(CellRect(7)));
     QVERIFY(!window().Panel1->isVisible() && !window().Panel2->isVisible());
   }
@@ -141,7 +135,7 @@ class MouseTest : public QObject {
     pointer().Move(at);
     pointer().Release(Qt::LeftButton, at);
     QVERIFY(SameParts(Board, expected));
-    QCOMPARE(BoardPixels(window()), RenderScrambled(puzzle_.solved, expected));
+    QCOMPARE(BoardPixels(window()), RenderScrambled(play_.Puzzle().solved, expected));
     QVERIFY(!window().Panel1->isVisible() && !window().Panel2->isVisible());
     QVERIFY(!Board.drag_on);
   }
@@ -157,7 +151,7 @@ class MouseTest : public QObject {
       painted_->Forget();
       pointer().Click(Qt::RightButton, CellCentre(5), keys);
       QVERIFY(SameParts(Board, expected));
-      QCOMPARE(BoardPixels(window()), RenderScrambled(puzzle_.solved, expected));
+      QCOMPARE(BoardPixels(window()), RenderScrambled(play_.Puzzle().solved, expected));
       QTRY_VERIFY(painted_->Painted(CellRect(5)));
     }
     QCOMPARE(Board.part_dir[5], first);
@@ -169,7 +163,7 @@ class MouseTest : public QObject {
     // The second press of a double click is a press like the first.
     pointer().DoubleClick(Qt::RightButton, CellCentre(5));
     QVERIFY(SameParts(Board, Turned(Turned(before, 5), 5)));
-    QCOMPARE(BoardPixels(window()), Expected(puzzle_));
+    QCOMPARE(BoardPixels(window()), Expected(play_.Puzzle()));
   }
 
   void rightPressDuringADragTurnsThePartUnderThePointer() {
@@ -192,7 +186,7 @@ class MouseTest : public QObject {
     pointer().Release(Qt::LeftButton, CellCentre(6));
     const TBoard expected = Swapped(turned, 1, 6);
     QVERIFY(SameParts(Board, expected));
-    QCOMPARE(BoardPixels(window()), RenderScrambled(puzzle_.solved, expected));
+    QCOMPARE(BoardPixels(window()), RenderScrambled(play_.Puzzle().solved, expected));
   }
 
   void modalWindowDuringADragEndsItWithoutASwap() {
@@ -203,7 +197,7 @@ class MouseTest : public QObject {
     pointer().Move(CellCentre(6));
     QDialog dialog;
     ShowModal(dialog);
-    QCOMPARE(closer_->captions.size(), 1u);
+    QCOMPARE(play_.Closer().captions.size(), 1u);
     QCOMPARE(releases.count(), 1);
     QCOMPARE(releases.at(0), (QList<QVariant>{QVariant::fromValue(Qt::LeftButton), -1, -1}));
     QVERIFY(!Board.drag_on);
@@ -237,7 +231,7 @@ class MouseTest : public QObject {
          Qt::NoButton);
     const TBoard expected = Swapped(turned, 1, 7);
     QVERIFY(SameParts(Board, expected));
-    QCOMPARE(BoardPixels(window()), RenderScrambled(puzzle_.solved, expected));
+    QCOMPARE(BoardPixels(window()), RenderScrambled(play_.Puzzle().solved, expected));
     QTRY_VERIFY(painted_->Painted(CellRect(1)) && painted_->Painted(CellRect(7)));
     pointer().Release(Qt::LeftButton, CellCentre(7));
     QVERIFY(SameParts(Board, expected));
@@ -247,19 +241,20 @@ class MouseTest : public QObject {
     TBoard board = SolvedBoard(3, kStep);
     board.SwapCells(1, 2);
     const TMadePuzzle puzzle = PuzzleOf(board);
-    const std::filesystem::path text = WriteText(dir_, "end.txt", "well done");
-    window().LoadPuzzle(WriteSet(dir_, "near", puzzle, {.end_txt = text}));
+    const std::filesystem::path text = WriteText(play_.Dir(), "end.txt", "well done");
+    window().LoadPuzzle(WriteSet(play_.Dir(), "near", puzzle, {.end_txt = text}));
     QVERIFY(reports.empty());
 
     pointer().Press(Qt::LeftButton, CellCentre(1));
     pointer().Move(CellCentre(2));
     pointer().Release(Qt::LeftButton, CellCentre(2));
     QVERIFY(Board.IsSolved());
-    QCOMPARE(closer_->captions, std::vector<QString>{"完成おめでとう！"});
+    QCOMPARE(play_.Closer().captions, std::vector<QString>{"完成おめでとう！"});
     for (int turn = 1; turn <= 3; ++turn) pointer().Click(Qt::RightButton, CellCentre(5));
-    QCOMPARE(closer_->captions.size(), 1u);
+    QCOMPARE(play_.Closer().captions.size(), 1u);
     pointer().Click(Qt::RightButton, CellCentre(5));
-    QCOMPARE(closer_->captions, (std::vector<QString>{"完成おめでとう！", "完成おめでとう！"}));
+    QCOMPARE(play_.Closer().captions,
+             (std::vector<QString>{"完成おめでとう！", "完成おめでとう！"}));
     QCOMPARE(BoardPixels(window()), puzzle.solved);
   }
 
@@ -269,17 +264,17 @@ class MouseTest : public QObject {
     TBoard board = SolvedBoard(3, kStep);
     board.SwapCells(1, 2);
     const TMadePuzzle puzzle = PuzzleOf(board);
-    const std::filesystem::path text = WriteText(dir_, "end.txt", "well done");
-    window().LoadPuzzle(WriteSet(dir_, "near", puzzle, {.end_txt = text}));
+    const std::filesystem::path text = WriteText(play_.Dir(), "end.txt", "well done");
+    window().LoadPuzzle(WriteSet(play_.Dir(), "near", puzzle, {.end_txt = text}));
     pointer().Press(Qt::LeftButton, CellCentre(1));
     pointer().Move(CellCentre(2));
     pointer().Release(Qt::LeftButton, CellCentre(2));
     QVERIFY(Board.IsSolved());
-    QCOMPARE(closer_->captions.size(), 1u);
+    QCOMPARE(play_.Closer().captions.size(), 1u);
 
     pointer().Press(Qt::LeftButton, CellCentre(5));
     pointer().Release(Qt::LeftButton, CellCentre(5));
-    QCOMPARE(closer_->captions.size(), 1u);
+    QCOMPARE(play_.Closer().captions.size(), 1u);
     QTest::keyClick(window().windowHandle(), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(!Board.IsSolved());
     QCOMPARE(BoardPixels(window()), puzzle.scrambled);
@@ -288,7 +283,7 @@ class MouseTest : public QObject {
   void floatingTileFollowsALargerPartSize() {
     pointer().Click(Qt::LeftButton, CellCentre(1));
     const TMadePuzzle larger = ScrambledPuzzle(3, 48);
-    window().LoadPuzzle(WriteSet(dir_, "larger", larger));
+    window().LoadPuzzle(WriteSet(play_.Dir(), "larger", larger));
     pointer().Press(Qt::LeftButton, CellCentre(5));
     QCOMPARE(window().Image3->Canvas().Made(),
              BoardPixels(window()).copy(QRect(CellOrigin(5), QSize(42, 42))));
@@ -296,8 +291,7 @@ class MouseTest : public QObject {
   }
 
   void clicksBeforeAnyLoadDoNothing() {
-    game_.emplace();
-    QVERIFY(game_->Shown());
+    play_.StartEmpty();
     const TBoard before = Board;
     // Moves over the empty client area only move the hidden floating tile.
     pointer().Move(QPoint(100, 60));
@@ -313,13 +307,10 @@ class MouseTest : public QObject {
   }
 
  private:
-  TfrmKOVAM& window() { return game_->Window(); }
+  TfrmKOVAM& window() { return play_.Window(); }
   TPointer pointer() { return TPointer(window()); }
 
-  QTemporaryDir dir_;
-  std::optional<TGame> game_;
-  TMadePuzzle puzzle_;
-  std::optional<TModalCloser> closer_;
+  TPuzzleInPlay play_;
   std::optional<TPaintRecorder> painted_;
 };
 

@@ -2,6 +2,7 @@
 // with it on it does, and the puzzle's texts show either way.
 #include <unistd.h>
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -18,7 +19,6 @@ namespace {
 constexpr int kRate = 44100;
 constexpr double kSeconds = 0.4;
 constexpr int kProcessTimeoutMs = 5000;
-constexpr int kAfterPlayMs = 300;
 constexpr int kPollMs = 20;
 
 bool ServerAnswers() {
@@ -38,8 +38,9 @@ bool OwnStreamOnServer() {
       QStringLiteral("application.process.id = \"%1\"").arg(getpid()).toUtf8());
 }
 
-// Whether a stream of this process came up on the server while the action ran or shortly after;
-// polled all along, through the sound's own wait and the text's modal window.
+// Whether a stream of this process came up on the server while the action ran, polled all along
+// through the sound's own wait and the text's modal window, or is still there after it: then it is
+// waited out, so that a sound played without waiting is seen whole and the next run starts clean.
 template <typename Action>
 bool OwnStreamWhile(Action&& action) {
   bool seen = false;
@@ -47,7 +48,12 @@ bool OwnStreamWhile(Action&& action) {
   QObject::connect(&poll, &QTimer::timeout, [&] { seen = seen || OwnStreamOnServer(); });
   poll.start(kPollMs);
   action();
-  QTest::qWait(kAfterPlayMs);
+  poll.stop();
+  const QDeadlineTimer deadline(kProcessTimeoutMs);
+  while (OwnStreamOnServer() && !deadline.hasExpired()) {
+    seen = true;
+    QTest::qWait(kPollMs);
+  }
   return seen;
 }
 

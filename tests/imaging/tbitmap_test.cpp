@@ -2,6 +2,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <string>
+#include <string_view>
 
 #include "core/errors.h"
 #include "platform/tbitmap.h"
@@ -107,6 +109,31 @@ class TBitmapTest : public QObject {
     QVERIFY(bitmap.Image().isNull());
     QCOMPARE(bitmap.Width(), 0);
     QCOMPARE(bitmap.Height(), 0);
+  }
+
+  // Whoever sees the bytes has seen the whole file once the load is over, loaded or refused.
+  void ShowsTheWholeFileToWhoeverSeesIt_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray good = BmpFile(FewColours(kWidth, kHeight), {40, TPixelLayout::k24Bit});
+    QTest::newRow("a picture") << good;
+    QTest::newRow("refused by its header") << QByteArray("BA").append(good.mid(2));
+    QTest::newRow("refused by the decoder") << good.left(good.size() - 5);
+    QTest::newRow("empty") << QByteArray();
+  }
+  void ShowsTheWholeFileToWhoeverSeesIt() {
+    QFETCH(QByteArray, bytes);
+    TBitmap bitmap;
+    std::string seen;
+    bool seen_once = false;
+    try {
+      bitmap.LoadFromFile(Write(bytes), [&](std::string_view some) {
+        seen += some;
+        seen_once = !seen_once;
+      });
+    } catch (const EInvalidGraphic&) {
+    }
+    QVERIFY(seen_once);
+    QCOMPARE(QByteArray::fromStdString(seen), bytes);
   }
 
   void NamesAFileItCannotOpen_data() {

@@ -53,7 +53,7 @@ docdir=share/doc/kova100
 rm -rf "$prefix"
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 
-for program in kova100 kova100-make; do
+for program in kova100 kova100-make kova100-thumbnailer; do
   binary=$prefix/$bindir/$program
   if [ ! -x "$binary" ]; then
     fail "$bindir/$program is not an installed program"
@@ -169,8 +169,28 @@ differing=$(compare -metric AE "$icon_check/$app_id-256.png" \
   "$icon_check/application-x-kova100-puzzle-256.png" null: 2>&1 || true)
 [ "${differing%% *}" != 0 ] || fail "the puzzle file icon is the game's icon"
 
+# File managers find the thumbnailer by its entry, for the puzzle type, and get a PNG of the
+# solved picture from it, run as they run it.
+thumbnailer_entry=$prefix/share/thumbnailers/kova100.thumbnailer
+entry_key() { sed -n "/^\[Thumbnailer Entry\]/,/^\[/s/^$1=//p" "$thumbnailer_entry"; }
+if [ ! -s "$thumbnailer_entry" ]; then
+  fail "share/thumbnailers/kova100.thumbnailer is missing"
+else
+  [ "$(entry_key TryExec)" = kova100-thumbnailer ] || fail "TryExec is '$(entry_key TryExec)'"
+  [ "$(entry_key Exec)" = "kova100-thumbnailer -s %s %i %o" ] || fail "Exec is '$(entry_key Exec)'"
+  [ "$(entry_key MimeType)" = "application/x-kova100-puzzle;" ] ||
+    fail "the thumbnailer is for '$(entry_key MimeType)'"
+fi
+thumbnail=$prefix/thumbnail-check.png
+rm -f "$thumbnail"
+if "$prefix/$bindir/kova100-thumbnailer" -s 128 "$prefix/$datadir/samples/sunset.kod" "$thumbnail"; then
+  [ "$(file -b --mime-type "$thumbnail")" = image/png ] || fail "the thumbnail is no PNG"
+else
+  fail "the installed thumbnailer made no thumbnail of the installed sample"
+fi
+
 # The manual pages read without a warning, each under its own name.
-for page in kova100 kova100-make; do
+for page in kova100 kova100-make kova100-thumbnailer; do
   file=$prefix/share/man/man6/$page$man_suffix
   if [ ! -f "$file" ]; then
     fail "${file#"$prefix"/} is missing"

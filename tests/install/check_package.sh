@@ -30,9 +30,11 @@ unknown=$(grep -E '^W: ' <<<"$report" | grep -vE "$known_warnings" || true)
 
 # The games layout, the manual pages compressed, Debian's copyright file.
 contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}' | sed 's|^\./|/|')
-for path in /usr/games/kova100 /usr/games/kova100-make /usr/share/games/kova100/samples/sunset.kod \
+for path in /usr/games/kova100 /usr/games/kova100-make /usr/games/kova100-thumbnailer \
+  /usr/share/games/kova100/samples/sunset.kod /usr/share/thumbnailers/kova100.thumbnailer \
   /usr/lib/games/kova100/kova100-sound.so \
   /usr/share/man/man6/kova100.6.gz /usr/share/man/man6/kova100-make.6.gz \
+  /usr/share/man/man6/kova100-thumbnailer.6.gz \
   /usr/share/doc/kova100/copyright /usr/share/doc/kova100/changelog.Debian.gz \
   /usr/share/applications/io.github.kova100.kova100.desktop \
   /usr/share/metainfo/io.github.kova100.kova100.metainfo.xml; do

@@ -3,9 +3,11 @@
 
 # Starts Xvfb on a display it picks itself, then openbox, and waits until openbox manages the
 # screen (a window mapped before that has no frame). Exports DISPLAY; stop_x_desktop ends both.
+# Without -noreset, each probe that leaves an otherwise empty server resets it, and a window
+# manager that connects during the reset is refused.
 start_x_desktop() {
   x_desktop_dir=$(mktemp -d /tmp/kova-x.XXXXXX)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$x_desktop_dir/display" \
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$x_desktop_dir/display" \
     >"$x_desktop_dir/xvfb.log" 2>&1 &
   x_server_pid=$!
   local i

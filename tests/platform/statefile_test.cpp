@@ -13,6 +13,9 @@ namespace {
 
 using TDiskFault = std::function<void(test::TSmallDisk&)>;
 
+// The largest state file the reader takes.
+constexpr qsizetype kStateBound = 64 * 1024;
+
 QStringList FilesIn(const QString& folder) {
   return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
 }
@@ -63,6 +66,25 @@ class StateFileTest : public QObject {
     QCOMPARE(read.bytes, std::string("second\n"));
     // No temporary file stays beside it.
     QCOMPARE(QDir(dir.filePath("a/b")).entryList(QDir::Files), QStringList{"game.state"});
+  }
+
+  void readsAFileUpToTheBound_data() {
+    QTest::addColumn<qsizetype>("size");
+    QTest::addColumn<TStateBytes::TKind>("kind");
+    QTest::newRow("exactly the bound") << kStateBound << TStateBytes::TKind::Read;
+    QTest::newRow("one byte more") << kStateBound + 1 << TStateBytes::TKind::Unreadable;
+  }
+
+  void readsAFileUpToTheBound() {
+    QFETCH(qsizetype, size);
+    QFETCH(TStateBytes::TKind, kind);
+    const QTemporaryDir dir;
+    const std::filesystem::path file = dir.filePath("game.state").toStdString();
+    const QByteArray bytes(size, 's');
+    Write(file, bytes);
+    const TStateBytes read = ReadStateFile(file);
+    QCOMPARE(read.kind, kind);
+    QCOMPARE(read.bytes, kind == TStateBytes::TKind::Read ? bytes.toStdString() : std::string());
   }
 
   void aFileInTheFolderPlaceCannotBeWritten() {

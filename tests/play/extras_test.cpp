@@ -87,6 +87,20 @@ TEST(Restart, PutsTheLoadedBoardBackAsOneMoveThatUndoTakesBack) {
   EXPECT_NE(Cells(game.board), played);
 }
 
+// A part turned where it lies differs from the loaded board in its code alone.
+TEST(Restart, PutsBackAPartThatWasOnlyTurned) {
+  TGame game = Loaded(2, {2, 1, 3, 4}, {1, 1, 1, 1});
+  const std::string loaded = Cells(game.board);
+  game.board.cur_cell = 3;
+  game.Press({.key = LetterKey('R')});
+  ASSERT_NE(Cells(game.board), loaded);
+
+  const TPlayStep restart = game.Press(kF5);
+  ASSERT_TRUE(restart.move);
+  EXPECT_EQ(std::get<TPutCells>(*restart.move), (TPutCells{{{3, 3, 1}}}));
+  EXPECT_EQ(Cells(game.board), loaded);
+}
+
 TEST(Restart, LoadedBoardIsTheDataFilesEvenWhenCellsAreSetAfterTheLoad) {
   // A continue writes its kept cells over the loaded board after the load.
   TGame game = Loaded(2, {1, 2, 3, 4}, {1, 1, 1, 1});

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "play/restart.h"
+
 namespace kova {
 namespace {
 
@@ -409,6 +411,72 @@ TEST(PlayInput, APartPutBackByKeysIsTold) {
     SCOPED_TRACE(c.name);
     TState state = c.state;
     EXPECT_EQ(c.input(state).put_back, c.put_back);
+  }
+}
+
+// Cells 1 and 2 swapped since the load, so that a hint, a hint move and a restart each have
+// something to do.
+TState WithWork(TState state) {
+  for (int16_t k = 1; k <= state.board.parts_total; ++k) {
+    state.board.part_no[k] = k;
+    state.board.part_dir[k] = 1;
+  }
+  state.ui.loaded = AllCellsOf(state.board);
+  state.board.SwapCells(1, 2);
+  return state;
+}
+
+// While a part is carried, by the mouse or by keys, neither the windows' keys nor the hints and the
+// restart act; a peek leaves the windows' keys acting and stops the rest.
+TEST(PlayInput, WindowsKeysHintsAndRestartWhileSomethingHoldsThePlay) {
+  const TKeyPress m{LetterKey('M')};
+  const TKeyPress ctrl_h{LetterKey('H'), kCtrl};
+  const TKeyPress h{LetterKey('H')};
+  const TKeyPress shift_h{LetterKey('H'), kShift};
+  const TKeyPress f5{FunctionKey(5)};
+  struct THeld {
+    std::string name;
+    TState state;
+    TKeyPress key;
+    TPlayRequest request;
+    // A move is given or a hint shown.
+    bool plays;
+  };
+  const std::vector<THeld> cases{
+      // With nothing held each of them acts, so the rows below that do nothing show the rule.
+      {"free: M", WithWork(CursorShown()), m, TPlayRequest::SwitchSound, false},
+      {"free: Ctrl+H", WithWork(CursorShown()), ctrl_h, TPlayRequest::Records, false},
+      {"free: H", WithWork(CursorShown()), h, TPlayRequest::None, true},
+      {"free: Shift+H", WithWork(CursorShown()), shift_h, TPlayRequest::None, true},
+      {"free: F5", WithWork(CursorShown()), f5, TPlayRequest::None, true},
+      {"hold: M", WithWork(MouseHold()), m, TPlayRequest::None, false},
+      {"hold: Ctrl+H", WithWork(MouseHold()), ctrl_h, TPlayRequest::None, false},
+      {"hold: H", WithWork(MouseHold()), h, TPlayRequest::None, false},
+      {"hold: Shift+H", WithWork(MouseHold()), shift_h, TPlayRequest::None, false},
+      {"hold: F5", WithWork(MouseHold()), f5, TPlayRequest::None, false},
+      {"peek: M", WithWork(Peeking()), m, TPlayRequest::SwitchSound, false},
+      {"peek: Ctrl+H", WithWork(Peeking()), ctrl_h, TPlayRequest::Records, false},
+      {"peek: H", WithWork(Peeking()), h, TPlayRequest::None, false},
+      {"peek: Shift+H", WithWork(Peeking()), shift_h, TPlayRequest::None, false},
+      {"peek: F5", WithWork(Peeking()), f5, TPlayRequest::None, false},
+      {"carry: M", WithWork(KeysCarry()), m, TPlayRequest::None, false},
+      {"carry: Ctrl+H", WithWork(KeysCarry()), ctrl_h, TPlayRequest::None, false},
+      {"carry: H", WithWork(KeysCarry()), h, TPlayRequest::None, false},
+      {"carry: Shift+H", WithWork(KeysCarry()), shift_h, TPlayRequest::None, false},
+      {"carry: F5", WithWork(KeysCarry()), f5, TPlayRequest::None, false},
+  };
+  for (const THeld& c : cases) {
+    SCOPED_TRACE(c.name);
+    TState state = c.state;
+    const TPlayStep step = KeyPress(state.board, state.ui, c.key);
+    EXPECT_TRUE(step.handled);
+    EXPECT_EQ(step.request, c.request);
+    EXPECT_EQ(step.move.has_value() || step.hinted, c.plays);
+    if (c.plays) continue;
+    EXPECT_EQ(state.ui, c.state.ui);
+    EXPECT_EQ(state.board.cur_cell, c.state.board.cur_cell);
+    EXPECT_EQ(state.board.drag_on, c.state.board.drag_on);
+    EXPECT_EQ(state.board.part_no, c.state.board.part_no);
   }
 }
 
