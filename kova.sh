@@ -13,11 +13,12 @@ PLAY_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6
 # manager, pointer control, a sound server, tools to look at pictures, sound, the install tree
 # and the manual pages, a headless Wayland compositor, the formatter the sources are checked
 # with, Qt's private API that turns accessibility on in a test, and the accessibility bus with
-# its Python client for the end-to-end test.
+# its Python client and the desktop's screen reader, Orca, for the end-to-end tests (Orca's own
+# dependencies are enough: with no speech server it speaks into its log).
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox xdotool xclip x11-utils
   pulseaudio pulseaudio-utils sox imagemagick librsvg2-bin desktop-file-utils libxml2-utils
   shared-mime-info appstream file binutils man-db weston clang-format qt6-base-private-dev
-  dbus-daemon at-spi2-core python3-pyatspi)
+  dbus-daemon at-spi2-core python3-pyatspi orca)
 # What building and checking the Debian package needs besides: dpkg-shlibdeps, dpkg-buildflags
 # and lintian.
 PACKAGE_PACKAGES=(dpkg-dev lintian)

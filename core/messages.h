@@ -149,6 +149,18 @@ enum class TTextId {
   kSolvedSaid,
   kCellCount,
   kCellsAnd,
+  // What is spoken of each action of play: a move's words and the cursor's cell as it now is, a
+  // part picked up or put back on its cell, a hint (the part's cell and its home, or a part home
+  // but turned), no hint, the peek on and off, and a puzzle shown (its name, the board's name).
+  kMovedAtCellSaid,
+  kPickedUpSaid,
+  kPutBackSaid,
+  kHintSaid,
+  kHintTurnSaid,
+  kNoHintSaid,
+  kPeekOnSaid,
+  kPeekOffSaid,
+  kLoadedSaid,
 
   // The game's command line: what --help says of it, its puzzle argument, --sample and --continue,
   // and what --help-all says of the window system's options.
@@ -261,6 +273,8 @@ enum class TTextId {
   kMakerNameCaption,
   kMakerFolderCaption,
   kMakerChooseCaption,
+  // What a "選ぶ…" button is named for a screen reader: the field it chooses for.
+  kMakerChooseName,
   kMakerMakeCaption,
   kMakerCancelCaption,
   kMakerPictureDialogTitle,

@@ -205,6 +205,24 @@ std::string_view Text(TTextId id) {
       return "%sマス";
     case kCellsAnd:
       return "と";
+    case kMovedAtCellSaid:
+      return "%s。%s";
+    case kPickedUpSaid:
+      return "%sを持ち上げました";
+    case kPutBackSaid:
+      return "%sに戻しました";
+    case kHintSaid:
+      return "ヒント：%sの部品は%sへ";
+    case kHintTurnSaid:
+      return "ヒント：%sの部品は向きだけ違います";
+    case kNoHintSaid:
+      return "ヒントはありません";
+    case kPeekOnSaid:
+      return "完成図を表示しています";
+    case kPeekOffSaid:
+      return "完成図を閉じました";
+    case kLoadedSaid:
+      return "%sを読み込みました。%s";
 
     case kGameDescription:
       return "KOVA100, a picture-tile puzzle";
@@ -388,6 +406,8 @@ std::string_view Text(TTextId id) {
       return "フォルダー(&F):";
     case kMakerChooseCaption:
       return "選ぶ…";
+    case kMakerChooseName:
+      return "%sを選ぶ…";
     case kMakerMakeCaption:
       return "作る(&O)";
     case kMakerCancelCaption:

@@ -4,8 +4,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFile>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QWindow>
 #include <array>
+#include <utility>
 
 #include "core/board.h"
 #include "play/boardwords.h"
@@ -218,7 +222,15 @@ void InstallFactory() {
 
 }  // namespace
 
-TBoardNotes::TBoardNotes(QWidget& board) : QObject(&board), board_(board) { InstallFactory(); }
+TBoardNotes::TBoardNotes(QWidget& board) : QObject(&board), board_(board), spoken_(board) {
+  InstallFactory();
+  // After the window's own activation has reached the screen reader, which then follows the window.
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+    if (focus == nullptr || focus != board_.window()->windowHandle()) return;
+    QMetaObject::invokeMethod(
+        this, [this, cell = cursor_] { Activated(cell); }, Qt::QueuedConnection);
+  });
+}
 
 void LeaveOutOfAccess(QWidget& control) {
   InstallFactory();
@@ -226,7 +238,7 @@ void LeaveOutOfAccess(QWidget& control) {
   if (QWidget* parent = control.parentWidget()) parent->setProperty(kLeavesOut, true);
 }
 
-void TBoardNotes::Loaded() {
+void TBoardNotes::Loaded(const QString& puzzle, const TBoard& board) {
   description_.clear();
   cursor_.reset();
   if (!QAccessible::isActive()) return;
@@ -234,20 +246,41 @@ void TBoardNotes::Loaded() {
   QAccessible::updateAccessibility(&reset);
   Tell(QAccessible::NameChanged);
   Tell(QAccessible::DescriptionChanged);
+  Say(QString::fromStdString(LoadedSaid(puzzle.toStdString(), board)));
 }
 
-void TBoardNotes::Heard(const TPlayEngine&, const TPlayOutcome& outcome) {
-  if (outcome.shown) Loaded();
-  if (!outcome.move) return;
-  description_ = QString::fromStdString(outcome.sentence);
-  for (const std::int16_t cell : outcome.changed) Tell(QAccessible::NameChanged, cell);
-  Tell(QAccessible::DescriptionChanged);
+void TBoardNotes::Heard(const TPlayEngine& engine, const TPlayOutcome& outcome) {
+  if (outcome.shown) {
+    Loaded(QFile::decodeName(outcome.shown->data_file.stem().c_str()), engine.Board());
+  }
+  if (outcome.move) {
+    description_ = QString::fromStdString(outcome.sentence);
+    for (const std::int16_t cell : outcome.changed) Tell(QAccessible::NameChanged, cell);
+    Tell(QAccessible::DescriptionChanged);
+  }
+  Say(QString::fromStdString(outcome.said));
 }
 
 void TBoardNotes::CursorAt(std::optional<std::int16_t> cell) {
   if (cell == cursor_) return;
   cursor_ = cell;
   if (cell) Tell(QAccessible::Focus, cell);
+}
+
+void TBoardNotes::Say(const QString& words) {
+  if (!QAccessible::isActive() || words.isEmpty()) return;
+  if (!board_.window()->isActiveWindow()) {
+    unsaid_ << words;
+    return;
+  }
+  spoken_.Speak(words);
+}
+
+void TBoardNotes::Activated(std::optional<std::int16_t> cell) {
+  // A cursor moved since has told its focus already.
+  if (cell && cell == cursor_) Tell(QAccessible::Focus, cell);
+  const QStringList unsaid = std::exchange(unsaid_, {});
+  for (const QString& words : unsaid) spoken_.Speak(words);
 }
 
 // Nothing is sent while no assistive technology listens.

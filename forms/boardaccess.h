@@ -5,16 +5,20 @@
 #include <QAccessible>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
 
+#include "forms/spokenwords.h"
 #include "play/engine.h"
 
 namespace kova {
 
 // What the board has said, kept beside the board image whose accessible table reads it: the
-// table itself is made only when something asks for it, and may be made after a move.
+// table itself is made only when something asks for it, and may be made after a move. What an
+// action did is spoken as it happens; while another window has the keyboard, once this one has it
+// again, after the screen reader has gone back to it.
 class TBoardNotes : public QObject, public TPlayListener {
   Q_OBJECT
  public:
@@ -25,19 +29,27 @@ class TBoardNotes : public QObject, public TPlayListener {
   // The cell under the keyboard cursor while the cursor shows.
   std::optional<std::int16_t> Cursor() const { return cursor_; }
 
-  // A puzzle shown afresh: every cell and the table's size are new, nothing has been said. An
-  // applied move: its cells are renamed and the description says what it did.
+  // A puzzle shown afresh: every cell and the table's size are new, nothing has been said, and
+  // the puzzle's name and board are said. An applied move: its cells are renamed and the
+  // description says what it did. Then what the input did is said.
   void Heard(const TPlayEngine& engine, const TPlayOutcome& outcome) override;
   // The keyboard cursor shows on this cell, or does not show; each new cell takes the focus.
   void CursorAt(std::optional<std::int16_t> cell);
+  // Words of an action of play, spoken at once.
+  void Say(const QString& words);
 
  private:
-  void Loaded();
+  void Loaded(const QString& puzzle, const TBoard& board);
   void Tell(QAccessible::Event type, std::optional<std::int16_t> cell = std::nullopt);
+  // The window has the keyboard again, the cursor on this cell then; the screen reader has gone
+  // back to the window itself.
+  void Activated(std::optional<std::int16_t> cell);
 
   QWidget& board_;
   QString description_;
   std::optional<std::int16_t> cursor_;
+  TSpokenWords spoken_;
+  QStringList unsaid_;
 };
 
 // A control over the board that assistive technologies do not see as an object of its own (the

@@ -9,6 +9,7 @@
 #include "forms/shelfopen.h"
 #include "forms/soundswitch.h"
 #include "imaging/picturebuffers.h"
+#include "play/boardwords.h"
 
 namespace kova {
 
@@ -63,10 +64,14 @@ void TfrmKOVAM::ShowPlay() {
   HintFrame->setVisible(ui.hint_home.has_value());
 
   const TBitmap* whole = PictureBuffers.whole_bmp();
+  const bool peeked = PeekView->isVisible();
   if (!ui.peeking || whole == nullptr) {
     PeekView->hide();
   } else if (PeekView->isHidden()) {
     PeekView->ShowPicture(whole->Image());
+  }
+  if (PeekView->isVisible() != peeked) {
+    board_notes_->Say(QString::fromStdString(PeekSaid(!peeked)));
   }
 }
 

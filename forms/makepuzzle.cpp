@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -134,6 +135,13 @@ void ActivateLayouts(QWidget& window) {
   }
 }
 
+// The field's caption without its Alt key and colon, as a screen reader names the field: the
+// caption is not the field's sibling, where Qt would look for it.
+QString FieldName(msg::TTextId caption) {
+  static const QRegularExpression key(QStringLiteral("\\(&.\\)|&|[:：]$"));
+  return Shown(caption).remove(key);
+}
+
 }  // namespace
 
 TfrmMakePuzzle::TfrmMakePuzzle(QWidget* parent, TBoardRoomOf room, const QString& picture)
@@ -150,7 +158,8 @@ TfrmMakePuzzle::TfrmMakePuzzle(QWidget* parent, TBoardRoomOf room, const QString
   Remake();
 }
 
-QWidget* TfrmMakePuzzle::WithChooser(QLineEdit* edit, void (TfrmMakePuzzle::*choose)()) {
+QWidget* TfrmMakePuzzle::WithChooser(QLineEdit* edit, msg::TTextId caption,
+                                     void (TfrmMakePuzzle::*choose)()) {
   auto* row = new QWidget(this);
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -159,6 +168,11 @@ QWidget* TfrmMakePuzzle::WithChooser(QLineEdit* edit, void (TfrmMakePuzzle::*cho
   button->setAutoDefault(false);
   connect(button, &QPushButton::clicked, this, choose);
   layout->addWidget(button);
+  const QString name = FieldName(caption);
+  edit->setAccessibleName(name);
+  button->setAccessibleName(Filled(msg::kMakerChooseName, {name.toStdString()}));
+  // Right after its field, not after every field made before the buttons.
+  setTabOrder(edit, button);
   return row;
 }
 
@@ -208,19 +222,21 @@ void TfrmMakePuzzle::CreateControls() {
   auto* form = new QFormLayout;
   form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
   form->addRow(Shown(msg::kMakerPictureCaption),
-               WithChooser(PictureEdit, &TfrmMakePuzzle::ChoosePicture));
+               WithChooser(PictureEdit, msg::kMakerPictureCaption, &TfrmMakePuzzle::ChoosePicture));
   form->addRow(Shown(msg::kMakerPartsNumCaption), PartsNumBox);
   form->addRow(Shown(msg::kMakerPartsStepCaption), PartsStepBox);
   form->addRow(QString(), BoardSizeLabel);
   form->addRow(Shown(msg::kMakerStartTextCaption), StartTextEdit);
   form->addRow(Shown(msg::kMakerEndTextCaption), EndTextEdit);
-  form->addRow(Shown(msg::kMakerStartSoundCaption),
-               WithChooser(StartSoundEdit, &TfrmMakePuzzle::ChooseStartSound));
-  form->addRow(Shown(msg::kMakerEndSoundCaption),
-               WithChooser(EndSoundEdit, &TfrmMakePuzzle::ChooseEndSound));
+  form->addRow(
+      Shown(msg::kMakerStartSoundCaption),
+      WithChooser(StartSoundEdit, msg::kMakerStartSoundCaption, &TfrmMakePuzzle::ChooseStartSound));
+  form->addRow(
+      Shown(msg::kMakerEndSoundCaption),
+      WithChooser(EndSoundEdit, msg::kMakerEndSoundCaption, &TfrmMakePuzzle::ChooseEndSound));
   form->addRow(Shown(msg::kMakerNameCaption), NameEdit);
   form->addRow(Shown(msg::kMakerFolderCaption),
-               WithChooser(FolderEdit, &TfrmMakePuzzle::ChooseFolder));
+               WithChooser(FolderEdit, msg::kMakerFolderCaption, &TfrmMakePuzzle::ChooseFolder));
 
   // A caption's mnemonic takes the focus to the line of its row, not to the row's button.
   for (QLineEdit* edit : {PictureEdit, StartSoundEdit, EndSoundEdit, FolderEdit}) {
@@ -249,6 +265,9 @@ void TfrmMakePuzzle::CreateControls() {
   FormArea->setFrameShape(QFrame::NoFrame);
   FormArea->setWidgetResizable(true);
   FormArea->setWidget(fields);
+  // The fields take the keyboard and bring themselves into sight; the area itself is no stop of
+  // the Tab order, where a screen reader would find nothing to read.
+  FormArea->setFocusPolicy(Qt::NoFocus);
   // A field reached by its Alt key scrolls into sight, as one reached by Tab does.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     if (now != nullptr && FormArea->widget()->isAncestorOf(now)) FormArea->ensureWidgetVisible(now);
@@ -367,6 +386,8 @@ void TfrmMakePuzzle::Remake() {
   }
   ShuffleButton->setEnabled(puzzle_.has_value());
   const QString refusal = Refusal();
+  // A label's change is not spoken by a screen reader; a new refusal is said as it appears.
+  if (isVisible() && !refusal.isEmpty() && refusal != RefusalLabel->text()) spoken_.Speak(refusal);
   RefusalLabel->setText(refusal);
   MakeButton->setEnabled(refusal.isEmpty());
 }

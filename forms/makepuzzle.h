@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "core/messages.h"
+#include "forms/spokenwords.h"
 #include "tools/puzzlemaker.h"
 
 class QBoxLayout;
@@ -76,7 +77,9 @@ class TfrmMakePuzzle : public QDialog {
   // The window as large as its controls ask, within the room's area; the preview goes under the
   // fields where it has no room beside them.
   void FitToScreen();
-  QWidget* WithChooser(QLineEdit* edit, void (TfrmMakePuzzle::*choose)());
+  // The field with its "選ぶ…" button beside it and after it in the Tab order, both named after
+  // the field's caption.
+  QWidget* WithChooser(QLineEdit* edit, msg::TTextId caption, void (TfrmMakePuzzle::*choose)());
   void ChoosePicture();
   void ChooseStartSound();
   void ChooseEndSound();
@@ -101,6 +104,7 @@ class TfrmMakePuzzle : public QDialog {
   uint32_t seed_;
   std::optional<TMadePuzzle> puzzle_;
   std::filesystem::path made_;
+  TSpokenWords spoken_{*this};
 };
 
 }  // namespace kova

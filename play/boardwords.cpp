@@ -79,8 +79,30 @@ std::string CellName(const TBoard& board, std::int16_t cell) {
 }
 
 std::string MoveSentence(const TBoard& board, const TPlayMove& move, const TMoveResult& result) {
-  const std::string said = std::visit(TSentence{board, result}, move);
+  return MoveSaid(board, move, result, std::nullopt);
+}
+
+std::string MoveSaid(const TBoard& board, const TPlayMove& move, const TMoveResult& result,
+                     std::optional<std::int16_t> cursor) {
+  std::string said = std::visit(TSentence{board, result}, move);
+  if (cursor) said = Said(msg::kMovedAtCellSaid, {said, CellName(board, *cursor)});
   return result.solved ? Said(msg::kSolvedSaid, {said}) : said;
+}
+
+std::string StepSaid(const TBoard& board, const TPlayUi& ui, const TPlayStep& step) {
+  if (step.picked_up) return Said(msg::kPickedUpSaid, {Place(board, board.drag_from)});
+  if (step.put_back) return Said(msg::kPutBackSaid, {Place(board, board.drag_from)});
+  if (step.no_hint) return Said(msg::kNoHintSaid);
+  if (!step.hinted || step.move || !ui.hint_home) return {};
+  const std::int16_t cell = board.cur_cell;
+  if (*ui.hint_home == cell) return Said(msg::kHintTurnSaid, {Place(board, cell)});
+  return Said(msg::kHintSaid, {Place(board, cell), Place(board, *ui.hint_home)});
+}
+
+std::string PeekSaid(bool peeking) { return Said(peeking ? msg::kPeekOnSaid : msg::kPeekOffSaid); }
+
+std::string LoadedSaid(const std::string& puzzle, const TBoard& board) {
+  return Said(msg::kLoadedSaid, {puzzle, BoardName(board)});
 }
 
 }  // namespace kova

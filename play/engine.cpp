@@ -60,6 +60,7 @@ TPlayOutcome TPlayEngine::Step(const TPlayStep& step) {
   outcome.picked_up = step.picked_up;
   if (step.hinted) outcome.hint = HintOf(board_);
   outcome.request = step.request;
+  outcome.said = StepSaid(board_, ui_, step);
   if (step.move) Apply(*step.move, outcome);
   return Tell(std::move(outcome));
 }
@@ -68,6 +69,9 @@ void TPlayEngine::Apply(const TPlayMove& move, TPlayOutcome& outcome) {
   TMoveResult result = ApplyMove(board_, history_, move);
   if (!result.applied) return;
   outcome.sentence = MoveSentence(board_, move, result);
+  const std::optional<std::int16_t> cursor =
+      ui_.cursor_shown ? std::optional(board_.cur_cell) : std::nullopt;
+  outcome.said = MoveSaid(board_, move, result, cursor);
   outcome.move = move;
   outcome.changed = std::move(result.changed);
   outcome.solved = result.solved;

@@ -59,6 +59,9 @@ struct TPlayOutcome {
   bool game_solved = false;
   // What the move did in words, for assistive technologies.
   std::string sentence;
+  // What a screen reader speaks of the input at once: the move's words with the cursor's cell as
+  // it now is, a part picked up or put back, a hint or that there is none.
+  std::string said;
   // The cells in play changed: the kept game follows.
   bool keep_state = false;
   // What a window must show.

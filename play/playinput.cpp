@@ -66,10 +66,17 @@ void MoveCursor(TBoard& board, TPlayUi& ui, TKeyAction action) {
 // changes nothing.
 void CarryKey(TBoard& board, TPlayUi& ui, TKeyAction action, TPlayStep& step) {
   if (MovesCursor(action)) MoveCursor(board, ui, action);
-  if (action == TKeyAction::Cancel) EndCarry(board, ui);
+  if (action == TKeyAction::Cancel) {
+    EndCarry(board, ui);
+    step.put_back = true;
+  }
   if (action == TKeyAction::PickOrDrop) {
     EndCarry(board, ui);
-    if (board.cur_cell != board.drag_from) step.move = TSwap{board.drag_from, board.cur_cell};
+    if (board.cur_cell != board.drag_from) {
+      step.move = TSwap{board.drag_from, board.cur_cell};
+    } else {
+      step.put_back = true;
+    }
   }
 }
 
@@ -115,10 +122,12 @@ void IdleKey(TBoard& board, TPlayUi& ui, TKeyAction action, TPlayStep& step) {
         ui.hint_home = hint->home;
         step.hinted = true;
       }
+      step.no_hint = !step.hinted;
       break;
     case TKeyAction::HintMove:
       step.move = HintMoveOf(board);
       step.hinted = step.move.has_value();
+      step.no_hint = !step.hinted;
       break;
     case TKeyAction::SwitchSound:
     case TKeyAction::Records:

@@ -24,6 +24,10 @@ struct TPlayStep {
   std::optional<TPlayMove> move;
   // A hint was given, shown or played; it is counted.
   bool hinted = false;
+  // A hint was asked for where none can be given.
+  bool no_hint = false;
+  // A part carried by keys went back to its own cell: put back, or dropped there.
+  bool put_back = false;
   TPlayRequest request = TPlayRequest::None;
 };
 

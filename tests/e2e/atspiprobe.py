@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 # What the accessibility bus shows of the running game, as one JSON object on standard output:
-# the board table with its cells, and every window with the roles and names of what it holds.
+# the board table with its cells, every window with the roles and names of what it holds, and the
+# object that has the keyboard focus.
 import json
 import sys
 
@@ -40,6 +41,10 @@ def walk(node, depth, found, result):
         said = node.queryText().getText(0, -1)
     if said:
         found.append([role, said])
+    # A control that takes the keyboard and has it, not a container that says it is focused too.
+    state = node.getState()
+    if state.contains(pyatspi.STATE_FOCUSED) and state.contains(pyatspi.STATE_FOCUSABLE):
+        result["focused"] = [role, node.name]
     for child in node:
         walk(child, depth + 1, found, result)
 

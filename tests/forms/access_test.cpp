@@ -22,17 +22,31 @@ struct TSeen {
   QAccessible::Event type;
   int child;
   QString text;
+  QAccessible::Role role = QAccessible::NoRole;
 };
 std::vector<TSeen> seen;
 
 void Record(QAccessibleEvent* event) {
   QAccessibleInterface* iface = event->accessibleInterface();
   QString text;
+  QAccessible::Role role = QAccessible::NoRole;
   if (iface != nullptr) {
     text = iface->text(event->type() == QAccessible::DescriptionChanged ? QAccessible::Description
                                                                         : QAccessible::Name);
+    role = iface->role();
   }
-  seen.push_back({event->type(), event->child(), text});
+  seen.push_back({event->type(), event->child(), text, role});
+}
+
+// The words of every notification shown, in order.
+QStringList Spoken() {
+  QStringList spoken;
+  for (const TSeen& each : seen) {
+    if (each.type == QAccessible::ObjectShow && each.role == QAccessible::Notification) {
+      spoken << each.text;
+    }
+  }
+  return spoken;
 }
 
 std::vector<TSeen> Seen(QAccessible::Event type) {
@@ -239,6 +253,84 @@ class AccessTest : public QObject {
     }
     QCOMPARE(seen_controls, (QList<QObject*>{window().Image1, window().PeekView}));
     QCOMPARE(client->child(1)->text(QAccessible::Name), Utf8("完成図"));
+  }
+
+  // Each action of play is spoken once, as a notification of its own, in order.
+  void eachActionIsSpokenOnce_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QStringList>("spoken");
+    const auto keys = [](std::initializer_list<QKeyCombination> each) {
+      QList<int> combined;
+      for (const QKeyCombination key : each) combined << key.toCombined();
+      return combined;
+    };
+    // From the cursor on cell 2 (1行2列), whose part 5 is turned a quarter.
+    QTest::newRow("turn") << keys({Qt::Key_R})
+                          << QStringList{
+                                 Utf8("1行2列を左に90度回しました。1行2列、違う位置、180度")};
+    QTest::newRow("carry and swap")
+        << keys({Qt::Key_Space, Qt::Key_Down, Qt::Key_Left, Qt::Key_Space})
+        << QStringList{Utf8("1行2列を持ち上げました"),
+                       Utf8("1行2列と2行1列を入れ替えました。2行1列、正しい位置、左に90度")};
+    QTest::newRow("put back, and dropped on its own cell")
+        << keys({Qt::Key_Space, Qt::Key_Left, Qt::Key_Escape, Qt::Key_Return, Qt::Key_Return})
+        << QStringList{Utf8("1行2列を持ち上げました"), Utf8("1行2列に戻しました"),
+                       Utf8("1行1列を持ち上げました"), Utf8("1行1列に戻しました")};
+    QTest::newRow("undo, redo, restart")
+        << keys({Qt::Key_R, Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Y, Qt::Key_F5})
+        << QStringList{Utf8("1行2列を左に90度回しました。1行2列、違う位置、180度"),
+                       Utf8("1行2列を元に戻しました。1行2列、違う位置、左に90度"),
+                       Utf8("1行2列をやり直しました。1行2列、違う位置、180度"),
+                       Utf8("1行2列を置き直しました。1行2列、違う位置、左に90度")};
+    QTest::newRow("peek") << keys({Qt::Key_P})
+                          << QStringList{Utf8("完成図を表示しています"),
+                                         Utf8("完成図を閉じました")};
+    QTest::newRow("hint, then its move")
+        << keys({Qt::Key_H, Qt::SHIFT | Qt::Key_H})
+        << QStringList{Utf8("ヒント：1行2列の部品は2行1列へ"),
+                       Utf8("1行2列と2行1列を入れ替えました。1行2列、正しい位置、上向き")};
+  }
+
+  void eachActionIsSpokenOnce() {
+    QFETCH(QList<int>, keys);
+    QFETCH(QStringList, spoken);
+    Load(KnownBoard());
+    QTest::keyClick(window().windowHandle(), Qt::Key_Right);
+    QTest::keyClick(window().windowHandle(), Qt::Key_Right);
+    QTRY_VERIFY(window().isActiveWindow());
+    QCoreApplication::processEvents();
+    seen.clear();
+    for (const int key : keys) Press(key);
+    QCOMPARE(Spoken(), spoken);
+  }
+
+  // A hint where none exists, and a solve, which ends the move's words.
+  void noHintAndTheSolveAreSpoken() {
+    TBoard board = SolvedBoard(kParts, kStep);
+    board.part_dir[1] = 4;
+    Load(board);
+    QTRY_VERIFY(window().isActiveWindow());
+    QCoreApplication::processEvents();
+    seen.clear();
+    for (const QKeyCombination key :
+         {QKeyCombination(Qt::SHIFT | Qt::Key_H), QKeyCombination(Qt::Key_H)}) {
+      QTest::keyClick(window().windowHandle(), key.key(), key.keyboardModifiers());
+    }
+    QCOMPARE(Spoken(),
+             (QStringList{Utf8("1行1列を左に90度回しました。完成"), Utf8("ヒントはありません")}));
+  }
+
+  // A puzzle shown is spoken by its name and board, once the window has the keyboard.
+  void aLoadIsSpokenOnceTheWindowIsActive() {
+    QTRY_VERIFY(window().isActiveWindow());
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    Load(KnownBoard());
+    QCOMPARE(Spoken(), QStringList());
+    window().activateWindow();
+    QTRY_COMPARE(Spoken(), QStringList{Utf8("accessを読み込みました。パズル盤 4×4")});
   }
 
   void aMouseMoveIsSaidToo() {

@@ -144,6 +144,21 @@ TEST(Hints, HShowsThePartOnTheCursorAndMarksItsHomeUntilTheNextInput) {
   EXPECT_FALSE(game.ui.hint_home);
 }
 
+// Asking for a hint where none exists is told; while carrying, H and Shift+H ask nothing.
+TEST(Hints, NoHintIsToldOnlyWhereNoneExists) {
+  for (const TKeyPress& key : {kH, kShiftH}) {
+    TGame solved = Loaded(2, {1, 2, 3, 4}, {1, 1, 1, 1});
+    EXPECT_TRUE(solved.Press(key).no_hint);
+    TGame hinted = Loaded(2, {2, 1, 3, 4}, {1, 1, 1, 1});
+    EXPECT_FALSE(hinted.Press(key).no_hint);
+    TGame carrying = Loaded(2, {1, 2, 3, 4}, {1, 1, 1, 1});
+    carrying.ui.cursor_shown = true;
+    carrying.Press({.key = TKey::Space});
+    ASSERT_EQ(carrying.ui.carrier, TCarrier::Keys);
+    EXPECT_FALSE(carrying.Press(key).no_hint);
+  }
+}
+
 TEST(Hints, RepeatedShiftHSolvesEveryBoardWithinTheBoundNeverWorsening) {
   struct Case {
     std::string name;

@@ -388,6 +388,32 @@ TEST(PlayInput, EachInputInEachState) {
   }
 }
 
+// A carry by keys that ends where it began is said to be put back; a swap and the mouse's own
+// drop are not.
+TEST(PlayInput, APartPutBackByKeysIsTold) {
+  struct Case {
+    std::string name;
+    TState state;
+    TInput input;
+    bool put_back;
+  };
+  TState on_its_cell = KeysCarry();
+  on_its_cell.board.cur_cell = 6;
+  const std::vector<Case> cases{
+      {"Escape", KeysCarry(), Key(TKey::Escape), true},
+      {"space on its own cell", on_its_cell, Key(TKey::Space), true},
+      {"return on another cell swaps", KeysCarry(), Key(TKey::Return), false},
+      {"an arrow carries on", KeysCarry(), Key(TKey::Left), false},
+      {"the mouse's drop on its own cell", MouseHold(), Release(TButton::Left, OnCell(6)), false},
+      {"Escape with nothing carried", CursorShown(), Key(TKey::Escape), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TState state = c.state;
+    EXPECT_EQ(c.input(state).put_back, c.put_back);
+  }
+}
+
 // Cells 1 and 2 swapped since the load, so that a hint, a hint move and a restart each have
 // something to do.
 TState WithWork(TState state) {
