@@ -6,6 +6,7 @@
 
 #include "core/cp932.h"
 #include "core/puzzleset.h"
+#include "host/names.h"
 
 namespace kova {
 
@@ -18,7 +19,7 @@ std::vector<fs::path> DataFilesIn(const fs::path& folder) {
   if (error) return found;
   for (const fs::directory_entry& entry : entries) {
     const fs::path& path = entry.path();
-    if (!SameIgnoringAsciiCase(path.extension().native(), kDataFileExt)) continue;
+    if (!SameIgnoringAsciiCase(NameBytes(path.extension()), kDataFileExt)) continue;
     // Follows links; a loop or a dangling link is an error, and so no regular file.
     std::error_code kind_error;
     if (entry.is_regular_file(kind_error) && !kind_error) found.push_back(path);
