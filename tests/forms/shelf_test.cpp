@@ -44,11 +44,11 @@ std::vector<TSeen> Seen(const std::vector<TShelfGroup>& groups) {
   return seen;
 }
 
-char* Printed(const std::vector<TSeen>& seen) {
+QByteArray Printed(const std::vector<TSeen>& seen) {
   QStringList lines;
   for (const TSeen& group : seen)
     lines << group.title + QStringLiteral(": ") + group.names.join(u',');
-  return qstrdup(lines.join(QStringLiteral(" | ")).toUtf8());
+  return lines.join(QStringLiteral(" | ")).toUtf8();
 }
 
 class TLayout {
@@ -155,7 +155,7 @@ class ShelfTest : public QObject {
     const TShelfPlaces places = layout(at);
     QVERIFY(at.Made());
     const std::vector<TSeen> seen = Seen(ShelfGroups(places));
-    QVERIFY2(seen == expected(at), Printed(seen));
+    QVERIFY2(seen == expected(at), Printed(seen).constData());
   }
 
   // Neither a crash nor a wait: the generic icon and a word that it cannot be read.
