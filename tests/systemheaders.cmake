@@ -1,6 +1,6 @@
 # Fails when a file of the game outside the host layer and the Linux sound module includes a
 # POSIX or Linux header: every call to the system goes through host/. Run as cmake -DROOT=... -P.
-set(folders bench core forms imaging platform play samples tools)
+set(folders bench core forms imaging platform play samples thumbnailer tools)
 set(allowed "^platform/pulse")
 set(header "#[ \t]*include[ \t]*<((unistd|fcntl|dirent|iconv|pwd|dlfcn)\\.h|sys/[^>]*)>")
 set(found "")
