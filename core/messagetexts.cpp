@@ -4,7 +4,7 @@
 namespace kova::msg {
 
 // A switch without a default, so that the build refuses an id without its text.
-std::string_view Text(TTextId id) {
+std::string_view JapaneseText(TTextId id) {
   switch (id) {
     case kFileNotFound:
       return "ファイルが見つかりません";
