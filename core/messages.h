@@ -95,6 +95,19 @@ enum class TTextId {
   kShelfCloseCaption,
   kShelfFolderDialogTitle,
 
+  // The preferences window: its title, the language's caption and choices (the desktop's, each
+  // language in its own words), the sound's caption and its switch, the close button; and the
+  // note, once per run, that the choice of language cannot be kept.
+  kPreferencesTitle,
+  kPreferencesLanguageCaption,
+  kPreferencesDesktopLanguage,
+  kPreferencesJapanese,
+  kPreferencesEnglish,
+  kPreferencesSoundCaption,
+  kPreferencesSoundOn,
+  kPreferencesCloseCaption,
+  kLanguageNotKept,
+
   // The main window, its menu and its open dialog; the application's title is also every
   // report's caption.
   kApplicationTitle,

@@ -120,6 +120,25 @@ std::string_view JapaneseText(TTextId id) {
     case kShelfFolderDialogTitle:
       return "パズルのあるフォルダーを選ぶ";
 
+    case kPreferencesTitle:
+      return "設定";
+    case kPreferencesLanguageCaption:
+      return "言語(&L):";
+    case kPreferencesDesktopLanguage:
+      return "デスクトップに合わせる";
+    case kPreferencesJapanese:
+      return "日本語";
+    case kPreferencesEnglish:
+      return "English";
+    case kPreferencesSoundCaption:
+      return "音(&S):";
+    case kPreferencesSoundOn:
+      return "鳴らす";
+    case kPreferencesCloseCaption:
+      return "閉じる(&C)";
+    case kLanguageNotKept:
+      return "設定を保存できないため、言語の選択は次に遊ぶときには残りません";
+
     case kApplicationTitle:
       return "パズル 『KOVA100』 zerorovav";
     case kMenuCaption:

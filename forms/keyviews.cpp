@@ -43,8 +43,13 @@ void TKeyCursor::paintEvent(QPaintEvent*) {
 
 TPeekView::TPeekView(QWidget* parent) : QWidget(parent) {
   // What the peek shows, for assistive technologies.
-  setAccessibleName(QString::fromUtf8(msg::Text(msg::kPeekName)));
+  texts_.AddAccessibleName(*this, msg::kPeekName);
   hide();
+}
+
+void TPeekView::changeEvent(QEvent* event) {
+  texts_.ApplyOn(*event);
+  QWidget::changeEvent(event);
 }
 
 void TPeekView::ShowPicture(const QImage& picture) {

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include "forms/windowtexts.h"
+
 namespace kova {
 
 // A frame around one cell, light and dark rings so it shows on any picture. The pointer passes
@@ -27,9 +29,12 @@ class TPeekView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Its name in the language now in use.
+  void changeEvent(QEvent* event) override;
 
  private:
   QImage picture_;
+  TWindowTexts texts_;
 };
 
 }  // namespace kova

@@ -6,7 +6,6 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "core/messages.h"
 #include "forms/formlook.h"
 
 namespace kova {
@@ -31,16 +30,17 @@ QPoint ScreenCentre(const QSize& outer) {
   return QPoint(std::max(0, (screen.width() - outer.width()) / 2),
                 std::max(0, (screen.height() - outer.height()) / 2));
 }
+}  // namespace
 
-QLabel* MakeLabel(QWidget* parent, const QRect& place, msg::TTextId text) {
-  auto* label = new QLabel(QString::fromUtf8(msg::Text(text)), parent);
+QLabel* TdlgKoAbout::MakeLabel(QWidget* parent, const QRect& place, msg::TTextId text) {
+  auto* label = new QLabel(parent);
+  texts_.AddText(*label, text);
   label->setGeometry(place);
   return label;
 }
-}  // namespace
 
 TdlgKoAbout::TdlgKoAbout() : TDialogForm(kClientSize, kBackground, &ScreenCentre) {
-  setWindowTitle(QString::fromUtf8(msg::Text(msg::kAboutBoxCaption)));
+  texts_.AddTitle(*this, msg::kAboutBoxCaption);
 
   Panel1 = new TPanel(this);
   Panel1->SetBounds(kPanelRect);
@@ -48,7 +48,8 @@ TdlgKoAbout::TdlgKoAbout() : TDialogForm(kClientSize, kBackground, &ScreenCentre
   Panel1->SetBevelOuter(TPanel::TBevel::Lowered);
   Panel1->SetColor(QColor(kPanelColour));
 
-  OKButton = new QPushButton(QString::fromUtf8(msg::Text(msg::kOkButtonText)), this);
+  OKButton = new QPushButton(this);
+  texts_.AddText(*OKButton, msg::kOkButtonText);
   OKButton->setGeometry(kOkButtonRect);
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -63,7 +64,7 @@ TdlgKoAbout::TdlgKoAbout() : TDialogForm(kClientSize, kBackground, &ScreenCentre
   Copyright = MakeLabel(Panel1, kCopyrightRect, msg::kCopyright);
   Comments = MakeLabel(Panel1, kCommentsRect, msg::kComments);
   // The contact line is full: the licence is its tip.
-  Comments->setToolTip(QString::fromUtf8(msg::Text(msg::kLicence)));
+  texts_.Add(msg::kLicence, [this](const QString& text) { Comments->setToolTip(text); });
 
   OKButton->setFocus();
 }
@@ -74,6 +75,11 @@ void TdlgKoAbout::showEvent(QShowEvent* event) {
     icon_set_ = true;
   }
   TDialogForm::showEvent(event);
+}
+
+void TdlgKoAbout::changeEvent(QEvent* event) {
+  texts_.ApplyOn(*event);
+  TDialogForm::changeEvent(event);
 }
 
 }  // namespace kova

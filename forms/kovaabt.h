@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "forms/dialogform.h"
+#include "forms/windowtexts.h"
 #include "platform/tpanel.h"
 
 namespace kova {
@@ -26,9 +27,13 @@ class TdlgKoAbout : public TDialogForm {
   // The OK button's icon comes from the desktop's icon theme, whose lookup is slow: it is fetched
   // at the first showing rather than at start.
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  QLabel* MakeLabel(QWidget* parent, const QRect& place, msg::TTextId text);
+
   bool icon_set_ = false;
+  TWindowTexts texts_;
 };
 
 // The about box of the running game, made hidden at start.

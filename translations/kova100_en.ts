@@ -904,5 +904,41 @@ Makes a KOVA100 puzzle set (.kod, .kog and, with events, .koi) from a picture.</
         <source>フォルダーではありません</source>
         <translation>Not a folder</translation>
     </message>
+    <message id="kPreferencesTitle">
+        <source>設定</source>
+        <translation>Preferences</translation>
+    </message>
+    <message id="kPreferencesLanguageCaption">
+        <source>言語(&amp;L):</source>
+        <translation>&amp;Language:</translation>
+    </message>
+    <message id="kPreferencesDesktopLanguage">
+        <source>デスクトップに合わせる</source>
+        <translation>Follow the desktop</translation>
+    </message>
+    <message id="kPreferencesJapanese">
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message id="kPreferencesEnglish">
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message id="kPreferencesSoundCaption">
+        <source>音(&amp;S):</source>
+        <translation>&amp;Sound:</translation>
+    </message>
+    <message id="kPreferencesSoundOn">
+        <source>鳴らす</source>
+        <translation>On</translation>
+    </message>
+    <message id="kPreferencesCloseCaption">
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message id="kLanguageNotKept">
+        <source>設定を保存できないため、言語の選択は次に遊ぶときには残りません</source>
+        <translation>The settings cannot be saved, so the choice of language will not be kept for the next game</translation>
+    </message>
 </context>
 </TS>

@@ -84,6 +84,9 @@ const QSet<QString> kSameInEnglish = {
     "kLinkLeftDangling",
     "kSampleSoundNotWritten",
     "kMakeOptionHelp",
+    // Each language is named in its own words.
+    "kPreferencesJapanese",
+    "kPreferencesEnglish",
 };
 
 // Which arguments a text shows, whatever its placeholders' form: each argument given as a mark.
