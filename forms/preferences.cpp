@@ -30,16 +30,6 @@ constexpr std::array kLanguageChoices{
 
 TToldOnce language_not_kept{msg::kLanguageNotKept};
 
-// The caption without its key mark and colon, as a screen reader names the control.
-QString ControlName(const QString& caption) {
-  QString name = caption;
-  name.remove(QStringLiteral("(&")).remove(QLatin1Char('&'));
-  const qsizetype mark = name.indexOf(QLatin1Char('('));
-  if (mark >= 0 && name.endsWith(QStringLiteral("):"))) name.truncate(mark);
-  if (name.endsWith(QLatin1Char(':'))) name.chop(1);
-  return name;
-}
-
 }  // namespace
 
 TfrmPreferences::TfrmPreferences(QWidget* parent) : QDialog(parent) {

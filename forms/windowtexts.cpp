@@ -1,9 +1,16 @@
 // The texts of a window kept by id, so that a change of language reaches an open window.
 #include "forms/windowtexts.h"
 
+#include <QRegularExpression>
+
 namespace kova {
 
 QString Shown(msg::TTextId id) { return QString::fromUtf8(msg::Text(id)); }
+
+QString ControlName(const QString& caption) {
+  static const QRegularExpression key(QStringLiteral("\\(&.\\)|&|[:：]$"));
+  return QString(caption).remove(key);
+}
 
 void TWindowTexts::Add(msg::TTextId id, TSetter set) {
   set(Shown(id));

@@ -34,5 +34,7 @@ class TWindowTexts {
 };
 
 QString Shown(msg::TTextId id);
+// A caption without its key mark and colon, as a screen reader names the control it captions.
+QString ControlName(const QString& caption);
 
 }  // namespace kova
