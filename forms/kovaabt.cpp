@@ -36,7 +36,20 @@ QLabel* TdlgKoAbout::MakeLabel(QWidget* parent, const QRect& place, msg::TTextId
   auto* label = new QLabel(parent);
   texts_.AddText(*label, text);
   label->setGeometry(place);
+  places_.emplace_back(label, place);
   return label;
+}
+
+void TdlgKoAbout::FitTexts() {
+  int extra = 0;
+  for (const auto& [label, place] : places_)
+    extra = std::max(extra, label->minimumSizeHint().width() - place.width());
+  for (const auto& [label, place] : places_)
+    label->setGeometry(
+        place.adjusted(0, 0, std::max(0, label->minimumSizeHint().width() - place.width()), 0));
+  setFixedSize(kClientSize + QSize(extra, 0));
+  Panel1->SetBounds(kPanelRect.adjusted(0, 0, extra, 0));
+  OKButton->setGeometry(kOkButtonRect.translated(extra / 2, 0));
 }
 
 TdlgKoAbout::TdlgKoAbout() : TDialogForm(kClientSize, kBackground, &ScreenCentre) {
@@ -66,6 +79,7 @@ TdlgKoAbout::TdlgKoAbout() : TDialogForm(kClientSize, kBackground, &ScreenCentre
   // The contact line is full: the licence is its tip.
   texts_.Add(msg::kLicence, [this](const QString& text) { Comments->setToolTip(text); });
 
+  FitTexts();
   OKButton->setFocus();
 }
 
@@ -78,7 +92,10 @@ void TdlgKoAbout::showEvent(QShowEvent* event) {
 }
 
 void TdlgKoAbout::changeEvent(QEvent* event) {
-  texts_.ApplyOn(*event);
+  if (event->type() == QEvent::LanguageChange) {
+    texts_.Apply();
+    FitTexts();
+  }
   TDialogForm::changeEvent(event);
 }
 

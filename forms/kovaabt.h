@@ -3,6 +3,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
+#include <vector>
 
 #include "forms/dialogform.h"
 #include "forms/windowtexts.h"
@@ -31,8 +33,12 @@ class TdlgKoAbout : public TDialogForm {
 
  private:
   QLabel* MakeLabel(QWidget* parent, const QRect& place, msg::TTextId text);
+  // The original's layout, widened by as much as the longest text of another language needs.
+  void FitTexts();
 
   bool icon_set_ = false;
+  // Each label and its place in the original's layout.
+  std::vector<std::pair<QLabel*, QRect>> places_;
   TWindowTexts texts_;
 };
 

@@ -285,7 +285,7 @@
     </message>
     <message id="kComments">
         <source>ご意見・ご感想は、パズルを配布した場所の掲示板へどうぞ。</source>
-        <translation>Comments and impressions are welcome on the message board where this puzzle was shared.</translation>
+        <translation>Comments are welcome on the board where you found this puzzle.</translation>
     </message>
     <message id="kLicence">
         <source>このゲームは MIT ライセンスで配布されています (MIT License)。全文は LICENSE にあります。</source>
