@@ -4,7 +4,6 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QFile>
-#include <QFocusEvent>
 #include <QKeySequence>
 #include <QLocale>
 #include <QShortcut>
@@ -82,12 +81,6 @@ class THelpBrowser : public QTextBrowser {
     return on_link;
   }
 
-  // The window, once active, reads as a text view does: its line at the caret.
-  void focusInEvent(QFocusEvent* event) override {
-    QTextBrowser::focusInEvent(event);
-    if (event->reason() == Qt::ActiveWindowFocusReason) TellCaret();
-  }
-
   void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override {
     QTextBrowser::doSetSource(name, type);
     for (const auto& [position, anchor] : Anchors(*document())) {
@@ -116,17 +109,13 @@ class THelpBrowser : public QTextBrowser {
     return shown;
   }
 
-  void TellCaret() {
-    QAccessibleTextCursorEvent moved(this, textCursor().position());
-    QAccessible::updateAccessibility(&moved);
-  }
-
   void TellSelection() {
     const QTextCursor caret = textCursor();
     QAccessibleTextSelectionEvent selection(this, caret.selectionStart(), caret.selectionEnd());
     selection.setCursorPosition(caret.position());
     QAccessible::updateAccessibility(&selection);
-    TellCaret();
+    QAccessibleTextCursorEvent moved(this, caret.position());
+    QAccessible::updateAccessibility(&moved);
   }
 };
 
