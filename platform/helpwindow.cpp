@@ -74,8 +74,15 @@ class THelpBrowser : public QTextBrowser {
     QTextBrowser::changeEvent(event);
   }
 
-  // Tab and Shift+Tab select a link without telling assistive technologies.
+  // Tab and Shift+Tab select a link without telling assistive technologies. Without a link or a
+  // heading selected they would start from the page's ends, not from where the reader is.
   bool focusNextPrevChild(bool next) override {
+    QTextCursor from = textCursor();
+    if (!from.hasSelection()) {
+      from.movePosition(next ? QTextCursor::PreviousCharacter : QTextCursor::NextCharacter,
+                        QTextCursor::KeepAnchor);
+      setTextCursor(from);
+    }
     const bool on_link = QTextBrowser::focusNextPrevChild(next);
     if (on_link) TellSelection();
     return on_link;
@@ -85,8 +92,10 @@ class THelpBrowser : public QTextBrowser {
     QTextBrowser::doSetSource(name, type);
     for (const auto& [position, anchor] : Anchors(*document())) {
       if (anchor != name.fragment()) continue;
+      // The heading selected, so that a screen reader says where the link led.
       QTextCursor caret(document());
       caret.setPosition(position);
+      caret.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
       setTextCursor(caret);
       return;
     }

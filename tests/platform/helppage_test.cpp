@@ -241,11 +241,24 @@ class HelpPageTest : public QObject {
     QTest::keyClick(help, Qt::Key_Tab);
     QCOMPARE(help->textCursor().selectedText(), QStringLiteral("キー操作"));
 
+    // Followed, the link selects its section's heading; Tab goes on from there, and from the
+    // caret once the reader moves on.
     QTest::keyClick(help, Qt::Key_Return);
     QCOMPARE(help->source().fragment(), QStringLiteral("keys"));
-    QCOMPARE(help->textCursor().position(), AnchorPosition(*help->document(), "keys"));
-    QCOMPARE(CaretLine(*help), QStringLiteral("キー操作"));
+    QCOMPARE(help->textCursor().selectionStart(), AnchorPosition(*help->document(), "keys"));
+    QCOMPARE(help->textCursor().selectedText(), QStringLiteral("キー操作"));
+    QTest::keyClick(help, Qt::Key_Down);
     QVERIFY(!help->textCursor().hasSelection());
+    QTest::keyClick(help, Qt::Key_Tab);
+    QCOMPARE(help->textCursor().selectedText(), QStringLiteral("パズルの作り方"));
+    QVERIFY(help->textCursor().selectionStart() > AnchorPosition(*help->document(), "keys"));
+    QTest::keyClick(help, Qt::Key_Return);
+    QCOMPARE(CaretLine(*help), QStringLiteral("パズルの作り方"));
+    QTest::keyClick(help, Qt::Key_Up);
+    // The last link above: the event file's, in the section on the puzzle files.
+    QTest::keyClick(help, Qt::Key_Backtab);
+    QCOMPARE(help->textCursor().selectedText(), QStringLiteral("イベントファイル"));
+    QVERIFY(help->textCursor().selectionStart() < AnchorPosition(*help->document(), "events"));
   }
 };
 
