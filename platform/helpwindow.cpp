@@ -77,10 +77,11 @@ class THelpBrowser : public QTextBrowser {
   // Tab and Shift+Tab select a link without telling assistive technologies. Without a link or a
   // heading selected they would start from the page's ends, not from where the reader is.
   bool focusNextPrevChild(bool next) override {
-    QTextCursor from = textCursor();
-    if (!from.hasSelection()) {
-      from.movePosition(next ? QTextCursor::PreviousCharacter : QTextCursor::NextCharacter,
-                        QTextCursor::KeepAnchor);
+    if (!textCursor().hasSelection()) {
+      // A character selected up to the caret, which stays where it is if no link follows.
+      QTextCursor from = textCursor();
+      from.movePosition(next ? QTextCursor::PreviousCharacter : QTextCursor::NextCharacter);
+      from.setPosition(textCursor().position(), QTextCursor::KeepAnchor);
       setTextCursor(from);
     }
     const bool on_link = QTextBrowser::focusNextPrevChild(next);

@@ -237,6 +237,11 @@ class HelpPageTest : public QObject {
     QVERIFY(help != nullptr);
     QVERIFY(QTest::qWaitForWindowActive(help));
 
+    // No link above the top: the caret stays there.
+    QTest::keyClick(help, Qt::Key_Backtab);
+    QCOMPARE(help->textCursor().position(), 0);
+    QVERIFY(!help->textCursor().hasSelection());
+
     QTest::keyClick(help, Qt::Key_Tab);
     QTest::keyClick(help, Qt::Key_Tab);
     QCOMPARE(help->textCursor().selectedText(), QStringLiteral("キー操作"));
