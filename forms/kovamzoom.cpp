@@ -1,0 +1,87 @@
+// The board's zoom on the main window: its keys, its steps for the screen, and everything over the
+// board scaled with it.
+#include <QAction>
+#include <QKeySequence>
+
+#include "forms/boardaccess.h"
+#include "forms/hintframe.h"
+#include "forms/keyviews.h"
+#include "forms/kovam.h"
+#include "forms/zoomsetting.h"
+#include "imaging/picturebuffers.h"
+#include "platform/reporter.h"
+#include "platform/screenfit.h"
+
+namespace kova {
+
+namespace {
+// The keypad's keys come with a modifier of their own.
+constexpr Qt::KeyboardModifiers kOnKeypad = Qt::ControlModifier | Qt::KeypadModifier;
+}  // namespace
+
+void TfrmKOVAM::CreateZoomKeys() {
+  const auto key = [this](QList<QKeySequence> keys, auto step) {
+    auto* action = new QAction(this);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    connect(action, &QAction::triggered, this, [this, step] { Guarded([&] { ZoomKey(step()); }); });
+  };
+  key({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus),
+       QKeySequence(QKeyCombination(kOnKeypad, Qt::Key_Plus))},
+      [this] { return StepIn(ZoomSteps(), zoom_); });
+  key({QKeySequence(Qt::CTRL | Qt::Key_Minus),
+       QKeySequence(QKeyCombination(kOnKeypad, Qt::Key_Minus))},
+      [this] { return StepOut(ZoomSteps(), zoom_); });
+  key({QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(QKeyCombination(kOnKeypad, Qt::Key_0))},
+      [] { return TZoom{}; });
+}
+
+// Only the keys of the carry work while a part is carried; before a puzzle shows there is no
+// board to zoom.
+void TfrmKOVAM::ZoomKey(const TZoom& step) {
+  if (Board.drag_on || key_carry_.On() || Board.load_count == 0 || step == zoom_) return;
+  SetZoom(step);
+}
+
+std::vector<TZoom> TfrmKOVAM::ZoomSteps() const {
+  if (Board.load_count == 0) return {TZoom{}};
+  return ZoomRoomFor(Board).Offered();
+}
+
+void TfrmKOVAM::SetZoom(const TZoom& zoom) {
+  wanted_zoom_ = zoom;
+  KeepZoomSetting(zoom);
+  if (Board.load_count > 0) ShowZoom(ZoomRoomFor(Board).Kept(zoom));
+}
+
+TZoomRoom TfrmKOVAM::ZoomRoomFor(const TBoard& board) const {
+  return {.board_side = board.parts_num * board.parts_step,
+          .frame_extra = frameGeometry().size() - client_->size(),
+          .area = AvailableAreaFor(Frame(), screen()).size()};
+}
+
+void TfrmKOVAM::ZoomControls(const TZoom& zoom) {
+  zoom_ = zoom;
+  Image1->SetZoom(zoom);
+  Image3->SetZoom(zoom);
+  Panel1->SetZoom(zoom);
+  Panel2->SetZoom(zoom);
+  KeyCursor->SetZoom(zoom);
+  HintFrame->SetZoom(zoom);
+  PeekView->SetZoom(zoom);
+  board_notes_->SetZoom(zoom);
+}
+
+void TfrmKOVAM::ShowZoom(const TZoom& zoom) {
+  if (zoom == zoom_) return;
+  const QRect frame_before = Frame();
+  ZoomControls(zoom);
+  LayoutBoard();
+  KeepBoardInView(frame_before);
+  ShowPlay();
+  const TBitmap* whole = PictureBuffers.whole_bmp();
+  if (PeekView->isVisible() && whole != nullptr) PeekView->ShowPicture(whole->Image());
+}
+
+}  // namespace kova
