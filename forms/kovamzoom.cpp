@@ -2,6 +2,7 @@
 // board scaled with it.
 #include <QAction>
 #include <QKeySequence>
+#include <QMenuBar>
 
 #include "forms/boardaccess.h"
 #include "forms/hintframe.h"
@@ -55,9 +56,13 @@ void TfrmKOVAM::SetZoom(const TZoom& zoom) {
   if (Board.load_count > 0) ShowZoom(ZoomRoomFor(Board).Kept(zoom));
 }
 
+// The menu bar counted on one line, as it is wherever the board is wide enough to matter: on a
+// narrow board it wraps, and the room that leaves would understate a larger step's.
 TZoomRoom TfrmKOVAM::ZoomRoomFor(const TBoard& board) const {
+  const QSize decoration = frameGeometry().size() - size();
+  const QSize beside(width() - client_->width(), menuBar()->sizeHint().height());
   return {.board_side = board.parts_num * board.parts_step,
-          .frame_extra = frameGeometry().size() - client_->size(),
+          .frame_extra = decoration + beside,
           .area = AvailableAreaFor(Frame(), screen()).size()};
 }
 
