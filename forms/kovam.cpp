@@ -93,6 +93,9 @@ void TfrmKOVAM::CreateMenu() {
 // Made in stacking order: the marker lies above the floating tile, which lies above the board.
 void TfrmKOVAM::CreateControls() {
   Image1 = new TImage(client_, TImage::SurfaceSize::Fixed);
+  // Its surface covers it whenever it shows, so the client's background under it is never painted:
+  // on a zoomed board that would cost as much again as the board.
+  Image1->setAttribute(Qt::WA_OpaquePaintEvent);
   Image1->hide();
   board_notes_ = new TBoardNotes(*Image1);
   play_ = std::make_unique<TGamePlay>(TPlayPieces{
