@@ -156,7 +156,8 @@ class TfrmKOVAM : public QMainWindow, private TPlayListener {
   void CreateRecordsWindow();
   // Ctrl+N, the maker window's key.
   void CreateMakerKey();
-  // Ctrl+= and Ctrl++ in, Ctrl+- out, Ctrl+0 back to 1×; not while a part is carried.
+  // Ctrl+= and Ctrl++ in, Ctrl+- out, Ctrl+0 back to 1×; not while a part is carried or the
+  // menu has the keyboard.
   void CreateZoomKeys();
   void ZoomKey(const TZoom& step);
   // The room the window's screen leaves this board.

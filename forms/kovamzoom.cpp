@@ -38,10 +38,14 @@ void TfrmKOVAM::CreateZoomKeys() {
       [] { return TZoom{}; });
 }
 
-// Only the keys of the carry work while a part is carried; before a puzzle shows there is no
-// board to zoom.
+// Only the keys of the carry work while a part is carried, and none while the menu has the
+// keyboard, which a window's shortcut would not see; before a puzzle shows there is no board to
+// zoom.
 void TfrmKOVAM::ZoomKey(const TZoom& step) {
-  if (Board.drag_on || key_carry_.On() || Board.load_count == 0 || step == zoom_) return;
+  const bool menu_has_keys = menuBar()->activeAction() != nullptr;
+  if (Board.drag_on || key_carry_.On() || menu_has_keys || Board.load_count == 0 || step == zoom_) {
+    return;
+  }
   SetZoom(step);
 }
 

@@ -2,6 +2,7 @@
 // setting's text, and on the window the zoomed board pixel for pixel, the cell under a zoomed
 // click, the frames over the board and the steps by their keys, remembered across runs.
 #include <QAccessible>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 
@@ -261,14 +262,25 @@ class ZoomTest : public QObject {
     QCOMPARE(window().Zoom(), Times(3));
   }
 
-  // While a part is carried the zoom keys do nothing.
-  void noZoomWhileCarrying() {
+  // While a part is carried, or the menu has the keyboard, the zoom keys do nothing.
+  void noZoomWhileCarryingOrInTheMenu() {
     Start();
     Key(Qt::Key_Right);
     Key(Qt::Key_Space);
     QVERIFY(Board.drag_on);
     ZoomIn();
     QCOMPARE(window().Zoom(), TZoom{});
+    Key(Qt::Key_Escape);
+
+    QTest::keyClick(window().windowHandle(), Qt::Key_M, Qt::AltModifier);
+    Key(Qt::Key_Escape);
+    QVERIFY(window().menuBar()->activeAction() != nullptr);
+    ZoomIn();
+    QCOMPARE(window().Zoom(), TZoom{});
+    Key(Qt::Key_Escape);
+    QTRY_VERIFY(window().menuBar()->activeAction() == nullptr);
+    ZoomIn();
+    QCOMPARE(window().Zoom(), Times(2));
   }
 
  private:
