@@ -156,8 +156,9 @@ class ZoomTest : public QObject {
   // Each pixel of the board a whole block, the board's edges included, as the window draws it.
   void zoomedBoardRepeatsEachPixel() {
     Start();
+    // On a screen of a whole pixel ratio, each board pixel is already a block of its side.
     const QImage one = Drawn(1);
-    QCOMPARE(one, BoardPixels(window()));
+    QCOMPARE(one, Repeated(BoardPixels(window()), qRound(qApp->devicePixelRatio())));
     for (const int zoom : {2, 3}) {
       ZoomIn();
       QCOMPARE(window().Zoom(), Times(zoom));
@@ -299,14 +300,16 @@ class ZoomTest : public QObject {
   }
   void ZoomIn() { CtrlKey(Qt::Key_Equal); }
 
-  // The board's square as the window shows it at this zoom.
+  // The board's square as the window shows it at this zoom, in device pixels.
   QImage Drawn(int zoom) {
     const int side = kParts * kStep * zoom;
-    return window()
-        .Client()
-        ->grab(QRect(0, 0, side, side))
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
+    QImage drawn = window()
+                       .Client()
+                       ->grab(QRect(0, 0, side, side))
+                       .toImage()
+                       .convertToFormat(QImage::Format_RGB32);
+    drawn.setDevicePixelRatio(1);
+    return drawn;
   }
 
   TfrmKOVAM& window() { return game_->Window(); }
