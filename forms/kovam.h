@@ -164,7 +164,8 @@ class TfrmKOVAM : public QMainWindow, private TPlayListener {
   TZoomRoom ZoomRoomFor(const TBoard& board) const;
   // Everything over the board drawn at this zoom, without laying the window out.
   void ZoomControls(const TZoom& zoom);
-  // The board in play shown at this zoom, the window resized and kept on the screen.
+  // The board in play shown at this zoom, the window resized and kept on the screen, the new step
+  // spoken.
   void ShowZoom(const TZoom& zoom);
   // The load's reading and showing, then play begun on it; any failure is reported. A check
   // given may refuse the staged board by throwing, before anything of the game changes; a

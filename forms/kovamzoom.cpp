@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QMenuBar>
 
+#include "core/messages.h"
 #include "forms/boardaccess.h"
 #include "forms/hintframe.h"
 #include "forms/keyviews.h"
@@ -91,6 +92,8 @@ void TfrmKOVAM::ShowZoom(const TZoom& zoom) {
   ShowPlay();
   const TBitmap* whole = PictureBuffers.whole_bmp();
   if (PeekView->isVisible() && whole != nullptr) PeekView->ShowPicture(whole->Image());
+  board_notes_->Say(
+      QString::fromStdString(msg::FillIn(msg::Text(msg::kZoomSaid), {ZoomName(zoom)})));
 }
 
 }  // namespace kova

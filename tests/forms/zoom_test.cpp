@@ -119,38 +119,49 @@ class ZoomTest : public QObject {
     QCOMPARE(room.Kept(wanted), kept);
   }
 
+  // The setting's text and the step's name as the player reads it.
   void settingText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("read");  // empty: refused
+    QTest::addColumn<QString>("name");
     QTest::newRow("whole") << "3"
-                           << "3";
+                           << "3" << QString::fromUtf8("3倍");
     QTest::newRow("half") << "1/2"
-                          << "1/2";
+                          << "1/2" << QString::fromUtf8("2分の1倍");
     QTest::newRow("quarter") << "1/4"
-                             << "1/4";
+                             << "1/4" << QString::fromUtf8("4分の1倍");
     QTest::newRow("one") << "1"
-                         << "1";
+                         << "1" << QString::fromUtf8("1倍");
     QTest::newRow("zero") << "0"
+                          << ""
                           << "";
     QTest::newRow("negative") << "-2"
+                              << ""
                               << "";
     QTest::newRow("a fifth") << "1/5"
+                             << ""
                              << "";
     QTest::newRow("past the steps") << "65"
+                                    << ""
                                     << "";
     QTest::newRow("suffix") << "2x"
+                            << ""
                             << "";
     QTest::newRow("empty") << ""
+                           << ""
                            << "";
     QTest::newRow("two halves") << "2/2"
+                                << ""
                                 << "";
   }
 
   void settingText() {
     QFETCH(QString, text);
     QFETCH(QString, read);
+    QFETCH(QString, name);
     const std::optional<TZoom> zoom = ParseZoom(text.toStdString());
     QCOMPARE(zoom ? QString::fromStdString(ZoomText(*zoom)) : QString(), read);
+    QCOMPARE(zoom ? QString::fromStdString(ZoomName(*zoom)) : QString(), name);
   }
 
   // Each pixel of the board a whole block, the board's edges included, as the window draws it.
