@@ -37,6 +37,10 @@ QLabel* TdlgKoAbout::MakeLabel(QWidget* parent, const QRect& place, msg::TTextId
   texts_.AddText(*label, text);
   label->setGeometry(place);
   places_.emplace_back(label, place);
+  // Tab reaches each line, in the order they are read, so a screen reader reads every one: on
+  // opening it passes over short ones.
+  label->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+  label->setFocusPolicy(Qt::TabFocus);
   return label;
 }
 

@@ -940,5 +940,21 @@ Makes a KOVA100 puzzle set (.kod, .kog and, with events, .koi) from a picture.</
         <source>設定を保存できないため、言語の選択は次に遊ぶときには残りません</source>
         <translation>The settings cannot be saved, so the choice of language will not be kept for the next game</translation>
     </message>
+    <message id="kZoomNotKept">
+        <source>設定を保存できないため、盤の倍率は次に遊ぶときには残りません</source>
+        <translation>The settings cannot be saved, so the board's zoom will not be kept for the next game</translation>
+    </message>
+    <message id="kZoomTimes">
+        <source>%s倍</source>
+        <translation>%s×</translation>
+    </message>
+    <message id="kZoomPart">
+        <source>%s分の1倍</source>
+        <translation>1/%s</translation>
+    </message>
+    <message id="kZoomSaid">
+        <source>盤の倍率：%s</source>
+        <translation>Board zoom: %s</translation>
+    </message>
 </context>
 </TS>

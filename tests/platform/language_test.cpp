@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -183,13 +184,15 @@ class LanguageTest : public QObject {
 
   void catalogueHoldsEveryIdOnce() {
     QSet<int> ids;
+    int last = 0;
     for (const msg::TCatalogueEntry& entry : msg::kCatalogueEntries) {
       QVERIFY2(!ids.contains(static_cast<int>(entry.id)), entry.name);
       ids.insert(static_cast<int>(entry.id));
+      last = std::max(last, static_cast<int>(entry.id));
       QVERIFY2(!msg::JapaneseText(entry.id).empty(), entry.name);
     }
     // The ids run from 0 to the last one without a gap.
-    QCOMPARE(ids.size(), static_cast<int>(msg::kNotAFolder) + 1);
+    QCOMPARE(ids.size(), last + 1);
   }
 
   // Every id translated, keeping the arguments its Japanese shows, and different from the
