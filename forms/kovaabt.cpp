@@ -54,6 +54,7 @@ void TdlgKoAbout::FitTexts() {
   setFixedSize(kClientSize + QSize(extra, 0));
   Panel1->SetBounds(kPanelRect.adjusted(0, 0, extra, 0));
   OKButton->setGeometry(kOkButtonRect.translated(extra / 2, 0));
+  fitted_ = true;
 }
 
 TdlgKoAbout::TdlgKoAbout() : TDialogForm(kClientSize, kBackground, &ScreenCentre) {
@@ -83,7 +84,6 @@ TdlgKoAbout::TdlgKoAbout() : TDialogForm(kClientSize, kBackground, &ScreenCentre
   // The contact line is full: the licence is its tip.
   texts_.Add(msg::kLicence, [this](const QString& text) { Comments->setToolTip(text); });
 
-  FitTexts();
   OKButton->setFocus();
 }
 
@@ -92,13 +92,15 @@ void TdlgKoAbout::showEvent(QShowEvent* event) {
     OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     icon_set_ = true;
   }
+  if (!fitted_) FitTexts();
   TDialogForm::showEvent(event);
 }
 
 void TdlgKoAbout::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     texts_.Apply();
-    FitTexts();
+    fitted_ = false;
+    if (isVisible()) FitTexts();
   }
   TDialogForm::changeEvent(event);
 }

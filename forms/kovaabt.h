@@ -34,9 +34,11 @@ class TdlgKoAbout : public TDialogForm {
  private:
   QLabel* MakeLabel(QWidget* parent, const QRect& place, msg::TTextId text);
   // The original's layout, widened by as much as the longest text of another language needs.
+  // Measured at a showing, not at start: measuring loads the texts' fonts.
   void FitTexts();
 
   bool icon_set_ = false;
+  bool fitted_ = false;
   // Each label and its place in the original's layout.
   std::vector<std::pair<QLabel*, QRect>> places_;
   TWindowTexts texts_;
