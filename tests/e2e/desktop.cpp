@@ -166,9 +166,10 @@ bool TDesktop::ChooseFromMenu(const QString& window_id, const QString& item_key)
   return true;
 }
 
-bool TDesktop::LoadThroughMenu(const QString& window_id, const QString& data_file) const {
+bool TDesktop::LoadThroughMenu(const QString& window_id, const QString& data_file,
+                               const QString& dialog_title) const {
   if (!ChooseFromMenu(window_id, QStringLiteral("f"))) return false;
-  const QString dialog = WaitForWindow(kOpenTitle);
+  const QString dialog = WaitForWindow(dialog_title);
   if (dialog.isEmpty() || !WaitForActive(dialog)) return false;
   XDoTool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), data_file});
   XDoTool({QStringLiteral("key"), QStringLiteral("Return")});
