@@ -166,11 +166,13 @@ bool TDesktop::ChooseFromMenu(const QString& window_id, const QString& item_key)
   return true;
 }
 
-bool TDesktop::LoadThroughMenu(const QString& window_id, const QString& data_file) const {
+bool TDesktop::LoadThroughMenu(const QString& window_id, const QString& data_file,
+                               int key_delay_ms) const {
   if (!ChooseFromMenu(window_id, QStringLiteral("f"))) return false;
   const QString dialog = WaitForWindow(kOpenTitle);
   if (dialog.isEmpty() || !WaitForActive(dialog)) return false;
-  XDoTool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), data_file});
+  XDoTool({QStringLiteral("type"), QStringLiteral("--delay"), QString::number(key_delay_ms),
+           data_file});
   XDoTool({QStringLiteral("key"), QStringLiteral("Return")});
   return true;
 }
