@@ -11,12 +11,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <string>
 
 #include "bench/largestpuzzle.h"
 #include "bench/offscreengame.h"
+#include "bench/resident.h"
 #include "bench/targets.h"
 #include "core/puzzleset.h"
 #include "forms/kovaabt.h"
@@ -166,20 +166,6 @@ BENCHMARK(BM_ShelfShown)
     ->ReportAggregatesOnly(true)
     ->ComputeStatistics("min", Fastest);
 
-// VmRSS of /proc/self/status, in kibibytes there.
-double ResidentMiB() {
-  std::ifstream status("/proc/self/status");
-  std::string word;
-  while (status >> word) {
-    if (word == "VmRSS:") {
-      double kib = 0;
-      status >> kib;
-      return kib / 1024;
-    }
-  }
-  return 0;
-}
-
 // Every row in, and the looks of those on the screen read.
 bool Listed(TfrmShelf& shelf, int rows) {
   TShelfModel& model = shelf.Model();
@@ -217,7 +203,7 @@ void BM_ListWarmSets(benchmark::State& state) {
       state.SkipWithError("the shelf did not fill");
       return;
     }
-    resident = std::max(resident, ResidentMiB());
+    resident = std::max(resident, bench::ResidentMiB());
   }
   state.counters["resident_MiB"] = resident;
 }

@@ -46,6 +46,12 @@ enum class TTextId {
 
   // Told once per run when the sound switch cannot be written to the game's own settings file.
   kSoundSwitchNotKept,
+  // The board's zoom: told once per run when the step cannot be kept in the settings file; a step
+  // by its number (2倍, or 2分の1倍 below one), and what is spoken when it changes (its name).
+  kZoomNotKept,
+  kZoomTimes,
+  kZoomPart,
+  kZoomSaid,
 
   // Continuing the last game: no state kept, a damaged state, its puzzle set gone or changed.
   kNoLastGame,

@@ -44,6 +44,14 @@ std::string_view Text(TTextId id) {
 
     case kSoundSwitchNotKept:
       return "設定を保存できないため、音の切り替えは次に遊ぶときには残りません";
+    case kZoomNotKept:
+      return "設定を保存できないため、盤の倍率は次に遊ぶときには残りません";
+    case kZoomTimes:
+      return "%s倍";
+    case kZoomPart:
+      return "%s分の1倍";
+    case kZoomSaid:
+      return "盤の倍率：%s";
 
     case kNoLastGame:
       return "続きから遊べるゲームの記録がありません";

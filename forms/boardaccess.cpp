@@ -78,6 +78,7 @@ class TBoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
 
   QString Description() const { return notes_ ? notes_->Description() : QString(); }
   std::optional<std::int16_t> Cursor() const { return notes_ ? notes_->Cursor() : std::nullopt; }
+  TZoom Zoom() const { return notes_ ? notes_->Zoom() : TZoom{}; }
   QWidget& BoardImage() const { return *widget(); }
 
   QString text(QAccessible::Text t) const override {
@@ -160,8 +161,9 @@ QAccessibleInterface* TBoardCell::parent() const {
 
 QRect TBoardCell::rect() const {
   const TCellSquare square = Board.CellSquare(cell_);
-  return {table_.BoardImage().mapToGlobal(QPoint(square.left, square.top)),
-          QSize(square.side, square.side)};
+  const QRect shown =
+      table_.Zoom().Scaled(QRect(square.left, square.top, square.side, square.side));
+  return {table_.BoardImage().mapToGlobal(shown.topLeft()), shown.size()};
 }
 
 QAccessible::State TBoardCell::state() const {

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "forms/spokenwords.h"
+#include "platform/zoom.h"
 #include "play/engine.h"
 
 namespace kova {
@@ -28,6 +29,9 @@ class TBoardNotes : public QObject, public TPlayListener {
   const QString& Description() const { return description_; }
   // The cell under the keyboard cursor while the cursor shows.
   std::optional<std::int16_t> Cursor() const { return cursor_; }
+  // The zoom the board image shows its cells at, which their rectangles follow.
+  const TZoom& Zoom() const { return zoom_; }
+  void SetZoom(const TZoom& zoom) { zoom_ = zoom; }
 
   // A puzzle shown afresh: every cell and the table's size are new, nothing has been said, and
   // the puzzle's name and board are said. An applied move: its cells are renamed and the
@@ -50,6 +54,7 @@ class TBoardNotes : public QObject, public TPlayListener {
   std::optional<std::int16_t> cursor_;
   TSpokenWords spoken_;
   QStringList unsaid_;
+  TZoom zoom_;
 };
 
 // A control over the board that assistive technologies do not see as an object of its own (the

@@ -13,7 +13,7 @@ constexpr int kInset = 5;
 constexpr int kDash = 4;
 }  // namespace
 
-THintFrame::THintFrame(QWidget* parent) : QWidget(parent) {
+THintFrame::THintFrame(QWidget* parent) : TZoomedWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   hide();
 }
@@ -21,7 +21,8 @@ THintFrame::THintFrame(QWidget* parent) : QWidget(parent) {
 // Filled squares along the four edges, alternating colours.
 void THintFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QRect ring = rect().adjusted(kInset, kInset, -kInset, -kInset);
+  ZoomPainter(painter, Zoom());
+  const QRect ring = BoardRect().adjusted(kInset, kInset, -kInset, -kInset);
   if (ring.width() < 2 * kDash || ring.height() < 2 * kDash) return;
   // Coloured by place, so the dashes alternate along every edge.
   const auto dash = [&](int x, int y) {

@@ -4,9 +4,11 @@
 
 #include <QWidget>
 
+#include "platform/zoomedwidget.h"
+
 namespace kova {
 
-class THintFrame : public QWidget {
+class THintFrame : public TZoomedWidget {
   Q_OBJECT
  public:
   explicit THintFrame(QWidget* parent);

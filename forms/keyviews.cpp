@@ -16,7 +16,7 @@ constexpr int kDarkRing = 1;
 constexpr int kLightRing = 2;
 }  // namespace
 
-TKeyCursor::TKeyCursor(QWidget* parent) : QWidget(parent) {
+TKeyCursor::TKeyCursor(QWidget* parent) : TZoomedWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   hide();
 }
@@ -26,7 +26,8 @@ TKeyCursor::TKeyCursor(QWidget* parent) : QWidget(parent) {
 // is rounded its own way and lands a device pixel off.
 void TKeyCursor::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  QRect ring = rect();
+  ZoomPainter(painter, Zoom());
+  QRect ring = BoardRect();
   for (const auto& [colour, width] :
        {std::pair{kCursorDark, kDarkRing}, std::pair{kCursorLight, kLightRing},
         std::pair{kCursorDark, kDarkRing}}) {
@@ -41,7 +42,7 @@ void TKeyCursor::paintEvent(QPaintEvent*) {
   }
 }
 
-TPeekView::TPeekView(QWidget* parent) : QWidget(parent) {
+TPeekView::TPeekView(QWidget* parent) : TZoomedWidget(parent) {
   // What the peek shows, for assistive technologies.
   setAccessibleName(QString::fromUtf8(msg::Text(msg::kPeekName)));
   hide();
@@ -49,7 +50,7 @@ TPeekView::TPeekView(QWidget* parent) : QWidget(parent) {
 
 void TPeekView::ShowPicture(const QImage& picture) {
   picture_ = picture;
-  setGeometry(QRect(QPoint(0, 0), picture.size()));
+  setGeometry(Zoom().Scaled(QRect(QPoint(0, 0), picture.size())));
   raise();
   show();
   update();
@@ -57,7 +58,9 @@ void TPeekView::ShowPicture(const QImage& picture) {
 
 void TPeekView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawImage(event->rect().topLeft(), picture_, event->rect());
+  ZoomPainter(painter, Zoom());
+  const QRect area = Zoom().Covering(event->rect());
+  painter.drawImage(area.topLeft(), picture_, area);
 }
 
 }  // namespace kova

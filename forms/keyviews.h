@@ -4,11 +4,13 @@
 #include <QImage>
 #include <QWidget>
 
+#include "platform/zoomedwidget.h"
+
 namespace kova {
 
 // A frame around one cell, light and dark rings so it shows on any picture. The pointer passes
 // through it to the board.
-class TKeyCursor : public QWidget {
+class TKeyCursor : public TZoomedWidget {
   Q_OBJECT
  public:
   explicit TKeyCursor(QWidget* parent);
@@ -18,11 +20,11 @@ class TKeyCursor : public QWidget {
 };
 
 // A picture over the whole board; the pointer finds nothing under it.
-class TPeekView : public QWidget {
+class TPeekView : public TZoomedWidget {
   Q_OBJECT
  public:
   explicit TPeekView(QWidget* parent);
-  // Shows this picture from the client origin, one pixel for one.
+  // Shows this picture from the client origin, one pixel for one at 1×.
   void ShowPicture(const QImage& picture);
 
  protected:

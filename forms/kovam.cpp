@@ -13,6 +13,7 @@
 #include "forms/openplaces.h"
 #include "forms/settings.h"
 #include "forms/soundswitch.h"
+#include "forms/zoomsetting.h"
 #include "imaging/picturebuffers.h"
 #include "platform/helpwindow.h"
 #include "platform/modal.h"
@@ -60,6 +61,7 @@ TfrmKOVAM::TfrmKOVAM()
   CreateControls();
   CreateKeyControls();
   CreateMakerKey();
+  CreateZoomKeys();
   BindMouse();
   if (!Application.MainForm) Application.MainForm = this;
   setAcceptDrops(true);
@@ -91,6 +93,9 @@ void TfrmKOVAM::CreateMenu() {
 // Made in stacking order: the marker lies above the floating tile, which lies above the board.
 void TfrmKOVAM::CreateControls() {
   Image1 = new TImage(client_, TImage::SurfaceSize::Fixed);
+  // Its surface covers it whenever it shows, so the client's background under it is never painted:
+  // on a zoomed board that would cost as much again as the board.
+  Image1->setAttribute(Qt::WA_OpaquePaintEvent);
   Image1->hide();
   board_notes_ = new TBoardNotes(*Image1);
   play_ = std::make_unique<TGamePlay>(TPlayPieces{
@@ -134,6 +139,7 @@ void TfrmKOVAM::CreateOpenDialog() {
 void TfrmKOVAM::FormCreate() {
   ReadSettings();
   ReadSoundSwitch();
+  wanted_zoom_ = ReadZoomSetting();
   Board.cur_cell = kDefaultCurCell;
   Board.parts_step = kDefaultPartsStep;
   Board.parts_total = kDefaultPartsTotal;
@@ -171,10 +177,10 @@ int TfrmKOVAM::Width() const { return frameGeometry().width(); }
 void TfrmKOVAM::LayoutBoard(const TBoard& board) {
   const int n = board.parts_num;
   const int s = board.parts_step;
-  SetClientWidth(n * s);
-  SetClientHeight(n * s);
-  Image1->setGeometry(0, 0, kBoardSurfaceSize, kBoardSurfaceSize);
-  const QRect parked(s / 2 + s * n, s / 2 + s, s, s);
+  SetClientWidth(zoom_.Scaled(n * s));
+  SetClientHeight(zoom_.Scaled(n * s));
+  Image1->setGeometry(zoom_.Scaled(QRect(0, 0, kBoardSurfaceSize, kBoardSurfaceSize)));
+  const QRect parked = zoom_.Scaled(QRect(s / 2 + s * n, s / 2 + s, s, s));
   Panel2->SetBounds(parked);
   Panel1->SetBounds(parked);
 }

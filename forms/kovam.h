@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/board.h"
 #include "forms/frameplace.h"
@@ -18,6 +19,7 @@
 #include "platform/mediaplayer.h"
 #include "platform/timage.h"
 #include "platform/tpanel.h"
+#include "platform/zoomsteps.h"
 #include "play/engine.h"
 #include "play/playinput.h"
 
@@ -72,8 +74,17 @@ class TfrmKOVAM : public QMainWindow, private TPlayListener {
   int Top() const;
   int Width() const;
 
-  // Sizes the client area to the board and parks both panels, one cell in size, right of it.
+  // Sizes the client area to the board at its zoom and parks both panels, one cell in size, right
+  // of it.
   void LayoutBoard(const TBoard& board = Board);
+
+  // The board's zoom, the window's alone: the step shown, and the steps offered for the board in
+  // play on the window's screen (1× alone before a puzzle shows).
+  TZoom Zoom() const { return zoom_; }
+  std::vector<TZoom> ZoomSteps() const;
+  // The player's choice of step, remembered across runs: shown at once when a board is in play,
+  // as the nearest step that fits when it is not offered, and kept through loads.
+  void SetZoom(const TZoom& zoom);
 
   // Loads the puzzle set of this data file, as the open command does after its dialog. A load
   // that fails reports why and leaves the game in progress as it was.
@@ -127,8 +138,9 @@ class TfrmKOVAM : public QMainWindow, private TPlayListener {
   // The state of play beside the board: the cursor, the carry, the peek.
   const TPlayUi& PlayUi() const;
 
-  // A position on the board, as the board image and the floating tile share it.
-  TBoardPoint BoardPoint(std::int16_t x, std::int16_t y) const;
+  // A position in the client area as the board position the board image and the floating tile
+  // share.
+  TBoardPoint BoardPoint(int x, int y) const;
 
   // Shows what an input did, first of all the engine's listeners: a puzzle put in play shows, a
   // part picked up is drawn on the floating tile, the controls over the board follow the state of
@@ -144,6 +156,17 @@ class TfrmKOVAM : public QMainWindow, private TPlayListener {
   void CreateRecordsWindow();
   // Ctrl+N, the maker window's key.
   void CreateMakerKey();
+  // Ctrl+= and Ctrl++ in, Ctrl+- out, Ctrl+0 back to 1×; not while a part is carried or the
+  // menu has the keyboard.
+  void CreateZoomKeys();
+  void ZoomKey(const TZoom& step);
+  // The room the window's screen leaves this board.
+  TZoomRoom ZoomRoomFor(const TBoard& board) const;
+  // Everything over the board drawn at this zoom, without laying the window out.
+  void ZoomControls(const TZoom& zoom);
+  // The board in play shown at this zoom, the window resized and kept on the screen, the new step
+  // spoken.
+  void ShowZoom(const TZoom& zoom);
   // The load's reading and showing, then play begun on it; any failure is reported. A check
   // given may refuse the staged board by throwing, before anything of the game changes; a
   // continued game gives the cells it kept. True once the puzzle is in play.
@@ -163,6 +186,9 @@ class TfrmKOVAM : public QMainWindow, private TPlayListener {
   // What the board says to assistive technologies; a child of the board image.
   TBoardNotes* board_notes_ = nullptr;
   bool tile_over_marker_ = false;
+  // The step shown, and the one the player chose.
+  TZoom zoom_;
+  TZoom wanted_zoom_;
   TKeyCarry key_carry_{[this] { Engine().CarryTaken(); }};
 };
 

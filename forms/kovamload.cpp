@@ -144,6 +144,7 @@ bool TfrmKOVAM::OpenPuzzle(const std::filesystem::path& data_file,
       // The old buffers stay with the staged set, to be the next load's.
       std::swap(PictureBuffers, staged.buffers);
       const QRect frame_before = Frame();
+      ZoomControls(ZoomRoomFor(staged.board).Kept(wanted_zoom_));
       LayoutBoard(staged.board);
       KeepBoardInView(frame_before);
       const int side = staged.board.parts_num * staged.board.parts_step;

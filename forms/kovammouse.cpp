@@ -12,13 +12,13 @@ namespace kova {
 
 namespace {
 
-// A control's own coordinate moved by its place, as the board's 16-bit position.
-std::int16_t BoardCoordinate(int own, int place) { return static_cast<std::int16_t>(own + place); }
+// A control's own coordinate moved by its place, in the client area.
+int ClientCoordinate(int own, int place) { return own + place; }
 
 // A cancelled hold's release stays at its own (-1, -1), outside the board, so it never swaps
 // whichever control held the pointer: moved by the floating tile's place it would land inside.
-std::int16_t ReleaseCoordinate(int own, int place) {
-  return CancellingHold() ? static_cast<std::int16_t>(own) : BoardCoordinate(own, place);
+int ReleaseCoordinate(int own, int place) {
+  return CancellingHold() ? own : ClientCoordinate(own, place);
 }
 
 TButton ButtonOf(Qt::MouseButton button) {
@@ -57,11 +57,11 @@ bool TfrmKOVAM::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmKOVAM::Image1MouseDown(Qt::MouseButton button, int x, int y) {
   Engine().Press(ButtonOf(button),
-                 BoardPoint(BoardCoordinate(x, Image1->x()), BoardCoordinate(y, Image1->y())));
+                 BoardPoint(ClientCoordinate(x, Image1->x()), ClientCoordinate(y, Image1->y())));
 }
 
 void TfrmKOVAM::Image1MouseMove(int x, int y) {
-  Engine().Move(BoardPoint(BoardCoordinate(x, Image1->x()), BoardCoordinate(y, Image1->y())));
+  Engine().Move(BoardPoint(ClientCoordinate(x, Image1->x()), ClientCoordinate(y, Image1->y())));
 }
 
 void TfrmKOVAM::Image1MouseUp(Qt::MouseButton button, int x, int y) {
@@ -71,7 +71,7 @@ void TfrmKOVAM::Image1MouseUp(Qt::MouseButton button, int x, int y) {
 
 void TfrmKOVAM::Panel2MouseDown(Qt::MouseButton button, int x, int y) {
   Engine().Press(ButtonOf(button),
-                 BoardPoint(BoardCoordinate(x, Panel2->x()), BoardCoordinate(y, Panel2->y())));
+                 BoardPoint(ClientCoordinate(x, Panel2->x()), ClientCoordinate(y, Panel2->y())));
 }
 
 void TfrmKOVAM::Panel2MouseUp(Qt::MouseButton button, int x, int y) {
@@ -79,12 +79,14 @@ void TfrmKOVAM::Panel2MouseUp(Qt::MouseButton button, int x, int y) {
                                                 ReleaseCoordinate(y, Panel2->y())));
 }
 
-void TfrmKOVAM::FormMouseMove(int x, int y) {
-  Engine().Move(BoardPoint(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)));
-}
+void TfrmKOVAM::FormMouseMove(int x, int y) { Engine().Move(BoardPoint(x, y)); }
 
-TBoardPoint TfrmKOVAM::BoardPoint(std::int16_t x, std::int16_t y) const {
-  return {.x = x, .y = y, .client_width = ClientWidth(), .client_height = ClientHeight()};
+// The zoom taken off first, so the board's 16-bit position is the one the pointer has at 1×.
+TBoardPoint TfrmKOVAM::BoardPoint(int x, int y) const {
+  return {.x = static_cast<std::int16_t>(zoom_.Unscaled(x)),
+          .y = static_cast<std::int16_t>(zoom_.Unscaled(y)),
+          .client_width = zoom_.Unscaled(ClientWidth()),
+          .client_height = zoom_.Unscaled(ClientHeight())};
 }
 
 }  // namespace kova

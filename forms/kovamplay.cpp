@@ -51,16 +51,16 @@ void TfrmKOVAM::ShowPlay() {
   if (by_keys && !key_carry_.On()) key_carry_.Begin();
   if (!by_keys && key_carry_.On()) key_carry_.End();
   if (by_keys != tile_over_marker_) StackForCarry(by_keys);
-  if (carrying) Panel1->move(CellRect(Board.drag_from).topLeft());
-  if (ui.tile_cell) Panel2->move(CellRect(*ui.tile_cell).topLeft());
+  if (carrying) Panel1->move(zoom_.Scaled(CellRect(Board.drag_from)).topLeft());
+  if (ui.tile_cell) Panel2->move(zoom_.Scaled(CellRect(*ui.tile_cell)).topLeft());
   Panel1->setVisible(carrying);
   Image3->setVisible(carrying);
   Panel2->setVisible(carrying);
 
-  if (ui.cursor_shown) KeyCursor->setGeometry(CellRect(Board.cur_cell));
+  if (ui.cursor_shown) KeyCursor->setGeometry(zoom_.Scaled(CellRect(Board.cur_cell)));
   KeyCursor->setVisible(ui.cursor_shown);
   board_notes_->CursorAt(ui.cursor_shown ? std::optional(Board.cur_cell) : std::nullopt);
-  if (ui.hint_home) HintFrame->setGeometry(CellRect(*ui.hint_home));
+  if (ui.hint_home) HintFrame->setGeometry(zoom_.Scaled(CellRect(*ui.hint_home)));
   HintFrame->setVisible(ui.hint_home.has_value());
 
   const TBitmap* whole = PictureBuffers.whole_bmp();

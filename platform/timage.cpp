@@ -17,7 +17,7 @@ constexpr int kNoPosition = -1;
 }  // namespace
 
 QImage& TCanvas::Surface() {
-  const QSize control = owner_.size();
+  const QSize control = owner_.Zoom().Covering(owner_.rect()).size();
   const bool stale =
       owner_.Policy() == TImage::SurfaceSize::FollowsControl && surface_.size() != control;
   if (surface_.isNull() || stale) {
@@ -27,7 +27,7 @@ QImage& TCanvas::Surface() {
   return surface_;
 }
 
-void TCanvas::Changed(const QRect& rect) { owner_.update(rect); }
+void TCanvas::Changed(const QRect& rect) { owner_.SurfaceChanged(rect); }
 
 void TCanvas::Draw(int x, int y, const QImage& picture) {
   QImage& surface = Surface();
@@ -51,13 +51,24 @@ TImage::TImage(QWidget* parent, SurfaceSize policy)
   setMouseTracking(true);
 }
 
+void TImage::SetZoom(const TZoom& zoom) {
+  zoom_ = zoom;
+  update();
+}
+
+void TImage::SurfaceChanged(const QRect& rect) {
+  // A smoothed pixel at a step below one reaches into its neighbours.
+  update(zoom_.Shrinks() ? zoom_.Scaled(rect).adjusted(-1, -1, 1, 1) : zoom_.Scaled(rect));
+}
+
 void TImage::CancelHold() { Q_EMIT MouseUp(Qt::LeftButton, kNoPosition, kNoPosition); }
 
 void TImage::paintEvent(QPaintEvent* event) {
   const QImage& surface = canvas_.Made();
-  const QRect area = event->rect() & surface.rect();
+  const QRect area = zoom_.Covering(event->rect()) & surface.rect();
   if (area.isEmpty()) return;
   QPainter painter(this);
+  ZoomPainter(painter, zoom_);
   painter.drawImage(area.topLeft(), surface, area);
 }
 

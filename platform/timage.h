@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/capture.h"
+#include "platform/zoom.h"
 
 namespace kova {
 
@@ -14,7 +15,7 @@ class TImage;
 class TCanvas {
  public:
   explicit TCanvas(TImage& owner) : owner_(owner) {}
-  // The control's surface: made on first use at the control's size at that moment.
+  // The control's surface: made on first use at the control's size at that moment, unzoomed.
   QImage& Surface();
   // The surface as made so far, without making it; null before the first use.
   const QImage& Made() const { return surface_; }
@@ -41,6 +42,11 @@ class TImage : public QWidget, public TPointerHolder {
 
   TCanvas& Canvas() { return canvas_; }
   SurfaceSize Policy() const { return policy_; }
+  // The surface shown at this zoom; the control's geometry is its owner's to scale.
+  void SetZoom(const TZoom& zoom);
+  const TZoom& Zoom() const { return zoom_; }
+  // Has this rectangle of the surface repainted where it shows.
+  void SurfaceChanged(const QRect& rect);
 
   void CancelHold() override;
 
@@ -58,6 +64,7 @@ class TImage : public QWidget, public TPointerHolder {
 
  private:
   SurfaceSize policy_;
+  TZoom zoom_;
   TCanvas canvas_;
 };
 

@@ -74,12 +74,17 @@ void TPanel::SetColor(const QColor& color) {
   update();
 }
 
+void TPanel::SetZoom(const TZoom& zoom) {
+  zoom_ = zoom;
+  FrameChanged();
+}
+
 QRect TPanel::InsideRect() const {
   const int line = border_style_ == TBorderStyle::Single ? kBorderLineWidth : 0;
   const int room = line + BevelRoom(bevel_outer_, bevel_width_) + border_width_ +
                    BevelRoom(bevel_inner_, bevel_width_);
-  const QRect inside = Shrunk(rect(), room);
-  return QRect(inside.topLeft(), inside.size().expandedTo(QSize(0, 0)));
+  const QRect inside = Shrunk(zoom_.Covering(rect()), room);
+  return zoom_.Scaled(QRect(inside.topLeft(), inside.size().expandedTo(QSize(0, 0))));
 }
 
 void TPanel::AlignClient(QWidget& child) {
@@ -101,7 +106,8 @@ void TPanel::FrameChanged() {
 
 void TPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  QRect frame = rect();
+  ZoomPainter(painter, zoom_);
+  QRect frame = zoom_.Covering(rect());
   painter.fillRect(frame, color_);
   if (border_style_ == TBorderStyle::Single) {
     Frame3D(painter, frame, QColor(kWindowFrame), QColor(kWindowFrame), kBorderLineWidth);

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "platform/capture.h"
+#include "platform/zoom.h"
 
 namespace kova {
 
@@ -41,6 +42,10 @@ class TPanel : public QWidget, public TPointerHolder {
   TBorderStyle BorderStyle() const { return border_style_; }
   QColor Color() const { return color_; }
 
+  // The frame drawn at this zoom, its lines as wide as the zoom makes them; the panel's geometry
+  // is its owner's to scale.
+  void SetZoom(const TZoom& zoom);
+
   // The room inside the border line, the bevels and the border, in the panel's coordinates.
   QRect InsideRect() const;
   // Makes child fill the inside, now and whenever the panel or its frame changes.
@@ -72,6 +77,7 @@ class TPanel : public QWidget, public TPointerHolder {
   int border_width_ = 0;
   TBorderStyle border_style_ = TBorderStyle::None;
   QColor color_{kBtnFace};
+  TZoom zoom_;
   QPointer<QWidget> client_;
 };
 

@@ -285,6 +285,11 @@ class AccessTest : public QObject {
     QTest::newRow("peek") << keys({Qt::Key_P})
                           << QStringList{Utf8("完成図を表示しています"),
                                          Utf8("完成図を閉じました")};
+    QTest::newRow("zoom in, out and back")
+        << keys({Qt::CTRL | Qt::Key_Equal, Qt::CTRL | Qt::Key_Equal, Qt::CTRL | Qt::Key_Minus,
+                 Qt::CTRL | Qt::Key_0})
+        << QStringList{Utf8("盤の倍率：2倍"), Utf8("盤の倍率：3倍"), Utf8("盤の倍率：2倍"),
+                       Utf8("盤の倍率：1倍")};
     QTest::newRow("hint, then its move")
         << keys({Qt::Key_H, Qt::SHIFT | Qt::Key_H})
         << QStringList{Utf8("ヒント：1行2列の部品は2行1列へ"),

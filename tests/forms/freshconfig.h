@@ -12,18 +12,22 @@ class TFreshConfig {
 
   QString WindowsDir() const { return root_.path() + QStringLiteral("/kova100"); }
   QString IniPath() const { return WindowsDir() + QStringLiteral("/KOVAE.INI"); }
+  QString OwnSettingsPath() const { return WindowsDir() + QStringLiteral("/kova100.conf"); }
 
   QByteArray Ini() const {
     QFile file(IniPath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 
-  void SetIni(const QByteArray& text) const {
+  void SetIni(const QByteArray& text) const { Write(IniPath(), text); }
+  void SetOwnSettings(const QByteArray& text) const { Write(OwnSettingsPath(), text); }
+
+ private:
+  void Write(const QString& path, const QByteArray& text) const {
     QDir().mkpath(WindowsDir());
-    QFile file(IniPath());
+    QFile file(path);
     if (file.open(QIODevice::WriteOnly)) file.write(text);
   }
 
- private:
   QTemporaryDir root_;
 };

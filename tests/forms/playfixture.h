@@ -139,7 +139,9 @@ inline void RecordReport(const QString&, const QString& text) {
 // The game's windows and program-wide state, fresh for each test.
 class TGame {
  public:
-  TGame() {
+  // The game's own settings file holds this text before the window starts, when one is given.
+  explicit TGame(const QByteArray& own_settings = {}) {
+    if (!own_settings.isEmpty()) config_.SetOwnSettings(own_settings);
     Board = TBoard{};
     MoveHistory.Clear();
     EventNames = TEventNames{};
