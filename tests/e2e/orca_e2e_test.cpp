@@ -2,6 +2,7 @@
 // speech server, logs what it would speak; a short game by keys alone, and every action's words
 // are found spoken once, in order; then loads through the open dialog, after each of which Orca
 // still speaks.
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -85,7 +86,10 @@ class OrcaEndToEndTest : public QObject {
 
   std::optional<TDesktop> desktop_;
   TOrcaLog log_;
-  QTemporaryDir work_;
+  // Beside the test, not in the shared temporary folder: the open dialog's look-in list is told
+  // of every change in a folder on the typed path, and one that other programs change all the time
+  // floods Orca, which then drops the game's words.
+  QTemporaryDir work_{QCoreApplication::applicationDirPath() + QStringLiteral("/orca_e2e-XXXXXX")};
   QString puzzle_path_;
   TBoard expected_;
   int cursor_ = 1;
