@@ -32,9 +32,13 @@ QPoint ScreenCentre(const QSize& outer) {
                 std::max(0, (screen.height() - outer.height()) / 2));
 }
 
+// Tab reaches each line, in the order they are read, so a screen reader reads every one: on
+// opening it passes over short ones.
 QLabel* MakeLabel(QWidget* parent, const QRect& place, msg::TTextId text) {
   auto* label = new QLabel(QString::fromUtf8(msg::Text(text)), parent);
   label->setGeometry(place);
+  label->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+  label->setFocusPolicy(Qt::TabFocus);
   return label;
 }
 }  // namespace

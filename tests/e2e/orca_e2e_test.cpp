@@ -1,7 +1,7 @@
 // The real game with the desktop's real screen reader: Orca, with its default settings and no
 // speech server, logs what it would speak; a short game by keys alone, and every action's words
-// are found spoken once, in order; then loads through the open dialog, after each of which Orca
-// still speaks.
+// are found spoken once, in order; then the help and the about box read; then loads through the
+// open dialog, after each of which Orca still speaks.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -70,6 +70,7 @@ class OrcaEndToEndTest : public QObject {
   void cleanupTestCase();
   void cleanup() { failed_ = failed_ || QTest::currentTestFailed(); }
   void everyActionIsSpokenOnceInOrder();
+  void helpAndAboutBoxAreReadFromTheTop();
   void speaksOnAfterEachLoadThroughTheFileDialog();
 
  private:
@@ -81,6 +82,8 @@ class OrcaEndToEndTest : public QObject {
   // cell Orca reads as the focus comes to it is not, as a row read may repeat it.
   void Act(const QString& key, const QString& words, bool ours = true);
   void Key(const QString& key);
+  // Sends the key to the window that has the keyboard, then waits for these words.
+  void Read(const QString& key, const QString& words);
   void Move(const QString& key, const QString& sentence);
   bool WaitForSpoken(const QString& words);
 
@@ -202,6 +205,14 @@ void OrcaEndToEndTest::Act(const QString& key, const QString& words, bool ours) 
                                             log_.Spoken().mid(spoken_to_).join(u'|')));
 }
 
+void OrcaEndToEndTest::Read(const QString& key, const QString& words) {
+  if (QTest::currentTestFailed()) return;
+  desktop_->XDoTool({QStringLiteral("key"), key});
+  QVERIFY2(WaitForSpoken(words), qPrintable(key + QStringLiteral(": not read: ") + words +
+                                            QStringLiteral("\nlast spoken: ") +
+                                            log_.Spoken().mid(spoken_to_).join(u'|')));
+}
+
 // A move's words end with the cursor's cell as it now is.
 void OrcaEndToEndTest::Move(const QString& key, const QString& sentence) {
   QString words = sentence + Utf8("。") + CellNow(expected_, cursor_);
@@ -269,6 +280,41 @@ void OrcaEndToEndTest::everyActionIsSpokenOnceInOrder() {
   // Nothing of our words twice: each action's words are in Orca's speech once.
   const QStringList spoken = log_.Spoken();
   for (const QString& words : said_) QCOMPARE(spoken.filter(words).size(), 1);
+}
+
+// The help opens at its top and is read line by line; Tab reads its links, and a link followed
+// takes the reading to its section. The about box reads its lines, and Tab reaches each of them.
+void OrcaEndToEndTest::helpAndAboutBoxAreReadFromTheTop() {
+  Key(QStringLiteral("F1"));
+  QVERIFY2(WaitForSpoken(Utf8("KOVA100 ヘルプ")), "the help window was not named");
+  Read(QStringLiteral("Down"), Utf8("一枚の絵を正方形のパーツに切り分け"));
+  Read(QStringLiteral("Tab"), Utf8("遊び方"));
+  Read(QStringLiteral("Tab"), Utf8("キー操作"));
+  desktop_->XDoTool({QStringLiteral("key"), QStringLiteral("Return")});
+  Read(QStringLiteral("Down"), Utf8("矢印キー："));
+  Read(QStringLiteral("Escape"), kMainTitle);
+  if (QTest::currentTestFailed()) return;
+
+  Key(QStringLiteral("alt+t"));
+  QVERIFY2(WaitForSpoken(Utf8("バージョン情報 dialog ﾊﾟｽﾞﾙ 『 KOVA100 』zerorovav")),
+           "the about box was not read");
+  QVERIFY(WaitForSpoken(QStringLiteral("OK push button")));
+  for (const char* line : {"ﾊﾟｽﾞﾙ 『 KOVA100 』zerorovav", "Version 1.00",
+                           "Copyright (C) zerorovav  All rights reserved.",
+                           "ご意見・ご感想は、パズルを配布した場所の掲示板へどうぞ。"})
+    Read(QStringLiteral("Tab"), Utf8(line));
+  Read(QStringLiteral("Tab"), QStringLiteral("OK push button"));
+  if (QTest::currentTestFailed()) return;
+  // OK closes it, as Escape does not.
+  desktop_->XDoTool({QStringLiteral("key"), QStringLiteral("Return")});
+  QDeadlineTimer deadline(kSpokenWithinMs);
+  while (!desktop_
+              ->XDoTool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                         QStringLiteral("--name"), Utf8("バージョン情報")})
+              .isEmpty() &&
+         !deadline.hasExpired())
+    QTest::qWait(kPollMs);
+  QVERIFY2(!deadline.hasExpired(), "the about box did not close");
 }
 
 // The way a blind player loads: Alt+M, the open item, the path typed, Return; then a key whose

@@ -1,4 +1,5 @@
-// The about box: centred at its first showing, then where it was left; Enter closes it.
+// The about box: centred at its first showing, then where it was left; Enter closes it; Tab
+// reaches every line.
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -82,6 +83,23 @@ class KovaabtTest : public QObject {
       QVERIFY2(line->fontMetrics().horizontalAdvance(line->text()) <= line->width(),
                qPrintable(line->text()));
     }
+  }
+
+  // From OK, Tab goes through the lines from the top and back to OK; Enter still closes the box.
+  void tabReadsEveryLineInOrder() {
+    TdlgKoAbout box;
+    QList<QWidget*> reached;
+    const TShowing showing = ShowAndClose(box, [&] {
+      for (int line = 0; line < 5; ++line) {
+        QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
+        reached << box.focusWidget();
+      }
+      QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
+      QTest::keyClick(box.focusWidget(), Qt::Key_Return);
+    });
+    QCOMPARE(reached, (QList<QWidget*>{box.ProductName, box.Version, box.Copyright, box.Comments,
+                                       box.OKButton}));
+    QCOMPARE(showing.result, int(QDialog::Accepted));
   }
 
   void closedOtherwiseGivesCancel() {

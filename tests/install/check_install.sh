@@ -38,12 +38,12 @@ need_tool xprop x11-utils
 # the folders of the other layout, which must stay empty.
 case $layout in
   ordinary)
-    bindir=bin datadir=share/kova100 man_suffix=.6 docs=(kovaeh.html LICENSE)
+    bindir=bin datadir=share/kova100 man_suffix=.6 docs=(kovaeh.html kovaeh_en.html LICENSE)
     foreign=(games share/games)
     ;;
   debian-games)
     bindir=games datadir=share/games/kova100 man_suffix=.6.gz
-    docs=(kovaeh.html copyright changelog.Debian.gz)
+    docs=(kovaeh.html kovaeh_en.html copyright changelog.Debian.gz)
     foreign=(bin share/kova100)
     ;;
   *) echo "FAIL: unknown layout $layout" >&2; exit 1 ;;

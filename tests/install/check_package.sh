@@ -36,6 +36,7 @@ for path in /usr/games/kova100 /usr/games/kova100-make /usr/games/kova100-thumbn
   /usr/share/man/man6/kova100.6.gz /usr/share/man/man6/kova100-make.6.gz \
   /usr/share/man/man6/kova100-thumbnailer.6.gz \
   /usr/share/doc/kova100/copyright /usr/share/doc/kova100/changelog.Debian.gz \
+  /usr/share/doc/kova100/kovaeh.html /usr/share/doc/kova100/kovaeh_en.html \
   /usr/share/applications/io.github.kova100.kova100.desktop \
   /usr/share/metainfo/io.github.kova100.kova100.metainfo.xml; do
   grep -qx "$path" <<<"$contents" || fail "the package has no $path"
