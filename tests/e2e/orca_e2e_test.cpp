@@ -1,7 +1,7 @@
 // The real game with the desktop's real screen reader: Orca, with its default settings and no
 // speech server, logs what it would speak; a short game by keys alone, and every action's words
-// are found spoken once, in order; then the help and the about box read; then loads through the
-// open dialog, after each of which Orca still speaks.
+// are found spoken once, in order; then loads through the open dialog, after each of which Orca
+// still speaks; then the help and the about box read.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -70,8 +70,8 @@ class OrcaEndToEndTest : public QObject {
   void cleanupTestCase();
   void cleanup() { failed_ = failed_ || QTest::currentTestFailed(); }
   void everyActionIsSpokenOnceInOrder();
-  void helpAndAboutBoxAreReadFromTheTop();
   void speaksOnAfterEachLoadThroughTheFileDialog();
+  void helpAndAboutBoxAreReadFromTheTop();
 
  private:
   void MakeSet();
