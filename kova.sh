@@ -6,9 +6,10 @@ set -euo pipefail
 caller_dir=$PWD
 cd "$(dirname "$(readlink -f "$0")")"
 
-# What a player needs to build and run the game; Qt's Wayland platform for Wayland-only sessions.
+# What a player needs to build and run the game; Qt's Wayland platform for Wayland-only sessions;
+# Qt's translation tools (lupdate, lrelease and their CMake functions) and Qt's own translations.
 PLAY_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-wayland
-  libpulse-dev libsndfile1-dev fonts-noto-cjk)
+  libpulse-dev libsndfile1-dev fonts-noto-cjk qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # What the test suite and the benchmarks need besides: their libraries, a display, a window
 # manager, pointer control, a sound server, tools to look at pictures, sound, the install tree
 # and the manual pages, a headless Wayland compositor, the formatter the sources are checked

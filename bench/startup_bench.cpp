@@ -53,6 +53,9 @@ constexpr double kSurfaceSide = 1010;
 // Start-up may take this much longer than the bare window's, and at most as long as the GTK game's.
 constexpr double kStartUpTarget = 1.1;
 constexpr double kGtkTarget = 1.0;
+// Start-up in English may take this much longer than in Japanese, and this much more memory.
+constexpr double kEnglishTarget = 1.05;
+constexpr double kEnglishMemoryTarget = 1.0;
 // Peak memory at start may exceed the bare window's by this much.
 constexpr double kStartMemoryTarget = 3.0;
 // After the largest load: the board surface, the solved picture and one more picture of its size.
@@ -216,10 +219,11 @@ void StopProgram(QProcess& program) {
 }
 
 // Spawns `path` with `arguments` until `started` says so, each time with settings, state and data
-// folders of its own, never the player's; the time is to that moment, the peak is read once the
-// first frame has been drawn.
+// folders of its own, never the player's, and the desktop's locale or `lang`; the time is to that
+// moment, the peak is read once the first frame has been drawn.
 void StartAndMeasure(benchmark::State& state, const char* path, const char* title,
-                     const QStringList& arguments, const std::function<bool()>& started) {
+                     const QStringList& arguments, const std::function<bool()>& started,
+                     const QString& lang = {}) {
   if (!desktop->Ready() || !watch->Connected()) {
     state.SkipWithError("Xvfb and openbox did not start");
     return;
@@ -236,6 +240,11 @@ void StartAndMeasure(benchmark::State& state, const char* path, const char* titl
       const QString folder = QDir(folders.path()).filePath(QString::fromUtf8(home));
       QDir().mkpath(folder);
       environment.insert(QString::fromUtf8(home), folder);
+    }
+    if (!lang.isEmpty()) {
+      for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(name));
+      environment.insert(QStringLiteral("LANG"), lang);
     }
     QProcess program;
     program.setProcessEnvironment(environment);
@@ -281,6 +290,18 @@ BENCHMARK_CAPTURE(BM_StartUp, kova100, KOVA100_BINARY, kGameTitle)
     ->ReportAggregatesOnly(true)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+// The game in English, beside the Japanese of the test desktop's C locale above.
+void BM_StartUpInEnglish(benchmark::State& state) {
+  StartAndMeasure(
+      state, KOVA100_BINARY, kGameTitle, {}, [] { return watch->IsShown(kGameTitle); },
+      QStringLiteral("en_US.UTF-8"));
+}
+BENCHMARK(BM_StartUpInEnglish)
+    ->Iterations(1)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StartUp, gtk_sixteen, kGtkPuzzle, kGtkPuzzleTitle)
     ->Iterations(1)
     ->Repetitions(kRepetitions)
@@ -315,6 +336,10 @@ void PrintTargets(const bench::TTargetReporter& reporter) {
                     time("BM_StartUp/bare_qt_window"), "ms", kStartUpTarget);
   bench::PrintRatio("start-up to a visible window vs the GTK game", time("BM_StartUp/kova100"),
                     time("BM_StartUp/gtk_sixteen"), "ms", kGtkTarget);
+  bench::PrintRatio("start-up in English vs in Japanese", time("BM_StartUpInEnglish"),
+                    time("BM_StartUp/kova100"), "ms", kEnglishTarget);
+  bench::PrintExcess("peak memory at start in English vs in Japanese", peak("BM_StartUpInEnglish"),
+                     peak("BM_StartUp/kova100"), "MiB", kEnglishMemoryTarget);
   bench::PrintExcess("peak memory at start vs a bare Qt window", peak("BM_StartUp/kova100"),
                      peak("BM_StartUp/bare_qt_window"), "MiB", kStartMemoryTarget);
   bench::PrintExcess("peak memory after loading the largest puzzle vs at start",

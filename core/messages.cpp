@@ -1,6 +1,7 @@
 // Messages put together: the arguments in their text's placeholders.
 #include "core/messages.h"
 
+#include <atomic>
 #include <cstddef>
 #include <optional>
 
@@ -11,6 +12,9 @@ namespace kova::msg {
 namespace {
 
 constexpr std::size_t kDecimalBase = 10;
+
+// Read from any thread that reports; replaced only while the game switches language.
+std::atomic<const TTranslation*> translation_in_use{nullptr};
 
 bool IsConversion(char c) { return c == 's' || c == 'd'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -35,6 +39,15 @@ std::optional<TPlaceholder> PlaceholderAt(std::string_view text, std::size_t at)
 }
 
 }  // namespace
+
+std::string_view Text(TTextId id) {
+  const TTranslation* translation = translation_in_use.load(std::memory_order_acquire);
+  return translation ? translation->Text(id) : JapaneseText(id);
+}
+
+void UseTranslation(const TTranslation* translation) {
+  translation_in_use.store(translation, std::memory_order_release);
+}
 
 std::string Text(const TMessage& message) { return FillIn(Text(message.id), message.args); }
 

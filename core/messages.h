@@ -8,7 +8,7 @@
 
 namespace kova::msg {
 
-// The texts themselves are in core/messagetexts.cpp, the one file a translation replaces. They
+// The Japanese texts are in core/messagetexts.cpp, the source every translation is made from. They
 // are UTF-8; messages come without the closing "。", which the reporter adds. A text with "%s" or
 // "%d" takes its message's arguments in order; "%1$s" takes the first, for a translation that
 // puts them in another order.
@@ -100,6 +100,19 @@ enum class TTextId {
   kShelfFromPictureCaption,
   kShelfCloseCaption,
   kShelfFolderDialogTitle,
+
+  // The preferences window: its title, the language's caption and choices (the desktop's, each
+  // language in its own words), the sound's caption and its switch, the close button; and the
+  // note, once per run, that the choice of language cannot be kept.
+  kPreferencesTitle,
+  kPreferencesLanguageCaption,
+  kPreferencesDesktopLanguage,
+  kPreferencesJapanese,
+  kPreferencesEnglish,
+  kPreferencesSoundCaption,
+  kPreferencesSoundOn,
+  kPreferencesCloseCaption,
+  kLanguageNotKept,
 
   // The main window, its menu and its open dialog; the application's title is also every
   // report's caption.
@@ -342,8 +355,21 @@ struct TMessage {
   std::vector<std::string> args;
 };
 
-// The text of an id, placeholders and all.
+// The text of an id in the language in use, placeholders and all.
 std::string_view Text(TTextId id);
+// The Japanese text of an id: the game's own, and what a translation falls back to.
+std::string_view JapaneseText(TTextId id);
+
+// Another language's texts, installed by a layer that has translations; core itself has none.
+class TTranslation {
+ public:
+  virtual ~TTranslation() = default;
+  // The text of an id in that language, with the same placeholders as the Japanese.
+  virtual std::string_view Text(TTextId id) const = 0;
+};
+// The translation Text gives from now on, or nullptr for the Japanese. It must outlive its use;
+// texts given out before stay valid as long as their translation does.
+void UseTranslation(const TTranslation* translation);
 // The text of a message with its arguments in place.
 std::string Text(const TMessage& message);
 // The arguments put in the placeholders of a text; a placeholder without one stays as it is.

@@ -4,7 +4,7 @@
 namespace kova::msg {
 
 // A switch without a default, so that the build refuses an id without its text.
-std::string_view Text(TTextId id) {
+std::string_view JapaneseText(TTextId id) {
   switch (id) {
     case kFileNotFound:
       return "ファイルが見つかりません";
@@ -127,6 +127,25 @@ std::string_view Text(TTextId id) {
       return "閉じる(&C)";
     case kShelfFolderDialogTitle:
       return "パズルのあるフォルダーを選ぶ";
+
+    case kPreferencesTitle:
+      return "設定";
+    case kPreferencesLanguageCaption:
+      return "言語(&L):";
+    case kPreferencesDesktopLanguage:
+      return "デスクトップに合わせる";
+    case kPreferencesJapanese:
+      return "日本語";
+    case kPreferencesEnglish:
+      return "English";
+    case kPreferencesSoundCaption:
+      return "音(&S):";
+    case kPreferencesSoundOn:
+      return "鳴らす";
+    case kPreferencesCloseCaption:
+      return "閉じる(&C)";
+    case kLanguageNotKept:
+      return "設定を保存できないため、言語の選択は次に遊ぶときには残りません";
 
     case kApplicationTitle:
       return "パズル 『KOVA100』 zerorovav";

@@ -285,6 +285,15 @@ void TBoardNotes::Activated(std::optional<std::int16_t> cell) {
   for (const QString& words : unsaid) spoken_.Speak(words);
 }
 
+bool TBoardNotes::event(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    Tell(QAccessible::NameChanged);
+    for (int cell = 1; cell <= BoardCells(); ++cell)
+      Tell(QAccessible::NameChanged, static_cast<std::int16_t>(cell));
+  }
+  return QObject::event(event);
+}
+
 // Nothing is sent while no assistive technology listens.
 void TBoardNotes::Tell(QAccessible::Event type, std::optional<std::int16_t> cell) {
   if (!QAccessible::isActive()) return;

@@ -42,6 +42,10 @@ class TBoardNotes : public QObject, public TPlayListener {
   // Words of an action of play, spoken at once.
   void Say(const QString& words);
 
+ protected:
+  // A change of language renames the table and every cell, which a screen reader is told of.
+  bool event(QEvent* event) override;
+
  private:
   void Loaded(const QString& puzzle, const TBoard& board);
   void Tell(QAccessible::Event type, std::optional<std::int16_t> cell = std::nullopt);

@@ -44,8 +44,13 @@ void TKeyCursor::paintEvent(QPaintEvent*) {
 
 TPeekView::TPeekView(QWidget* parent) : TZoomedWidget(parent) {
   // What the peek shows, for assistive technologies.
-  setAccessibleName(QString::fromUtf8(msg::Text(msg::kPeekName)));
+  texts_.AddAccessibleName(*this, msg::kPeekName);
   hide();
+}
+
+void TPeekView::changeEvent(QEvent* event) {
+  texts_.ApplyOn(*event);
+  TZoomedWidget::changeEvent(event);
 }
 
 void TPeekView::ShowPicture(const QImage& picture) {

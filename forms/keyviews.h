@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "forms/windowtexts.h"
 #include "platform/zoomedwidget.h"
 
 namespace kova {
@@ -29,9 +30,12 @@ class TPeekView : public TZoomedWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Its name in the language now in use.
+  void changeEvent(QEvent* event) override;
 
  private:
   QImage picture_;
+  TWindowTexts texts_;
 };
 
 }  // namespace kova

@@ -6,7 +6,6 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "core/messages.h"
 #include "forms/formlook.h"
 
 namespace kova {
@@ -31,20 +30,35 @@ QPoint ScreenCentre(const QSize& outer) {
   return QPoint(std::max(0, (screen.width() - outer.width()) / 2),
                 std::max(0, (screen.height() - outer.height()) / 2));
 }
+}  // namespace
 
-// Tab reaches each line, in the order they are read, so a screen reader reads every one: on
-// opening it passes over short ones.
-QLabel* MakeLabel(QWidget* parent, const QRect& place, msg::TTextId text) {
-  auto* label = new QLabel(QString::fromUtf8(msg::Text(text)), parent);
+QLabel* TdlgKoAbout::MakeLabel(QWidget* parent, const QRect& place, msg::TTextId text) {
+  auto* label = new QLabel(parent);
+  texts_.AddText(*label, text);
   label->setGeometry(place);
+  places_.emplace_back(label, place);
+  // Tab reaches each line, in the order they are read, so a screen reader reads every one: on
+  // opening it passes over short ones.
   label->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
   label->setFocusPolicy(Qt::TabFocus);
   return label;
 }
-}  // namespace
+
+void TdlgKoAbout::FitTexts() {
+  int extra = 0;
+  for (const auto& [label, place] : places_)
+    extra = std::max(extra, label->minimumSizeHint().width() - place.width());
+  for (const auto& [label, place] : places_)
+    label->setGeometry(
+        place.adjusted(0, 0, std::max(0, label->minimumSizeHint().width() - place.width()), 0));
+  setFixedSize(kClientSize + QSize(extra, 0));
+  Panel1->SetBounds(kPanelRect.adjusted(0, 0, extra, 0));
+  OKButton->setGeometry(kOkButtonRect.translated(extra / 2, 0));
+  fitted_ = true;
+}
 
 TdlgKoAbout::TdlgKoAbout() : TDialogForm(kClientSize, kBackground, &ScreenCentre) {
-  setWindowTitle(QString::fromUtf8(msg::Text(msg::kAboutBoxCaption)));
+  texts_.AddTitle(*this, msg::kAboutBoxCaption);
 
   Panel1 = new TPanel(this);
   Panel1->SetBounds(kPanelRect);
@@ -52,7 +66,8 @@ TdlgKoAbout::TdlgKoAbout() : TDialogForm(kClientSize, kBackground, &ScreenCentre
   Panel1->SetBevelOuter(TPanel::TBevel::Lowered);
   Panel1->SetColor(QColor(kPanelColour));
 
-  OKButton = new QPushButton(QString::fromUtf8(msg::Text(msg::kOkButtonText)), this);
+  OKButton = new QPushButton(this);
+  texts_.AddText(*OKButton, msg::kOkButtonText);
   OKButton->setGeometry(kOkButtonRect);
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -67,7 +82,7 @@ TdlgKoAbout::TdlgKoAbout() : TDialogForm(kClientSize, kBackground, &ScreenCentre
   Copyright = MakeLabel(Panel1, kCopyrightRect, msg::kCopyright);
   Comments = MakeLabel(Panel1, kCommentsRect, msg::kComments);
   // The contact line is full: the licence is its tip.
-  Comments->setToolTip(QString::fromUtf8(msg::Text(msg::kLicence)));
+  texts_.Add(msg::kLicence, [this](const QString& text) { Comments->setToolTip(text); });
 
   OKButton->setFocus();
 }
@@ -77,7 +92,17 @@ void TdlgKoAbout::showEvent(QShowEvent* event) {
     OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     icon_set_ = true;
   }
+  if (!fitted_) FitTexts();
   TDialogForm::showEvent(event);
+}
+
+void TdlgKoAbout::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    texts_.Apply();
+    fitted_ = false;
+    if (isVisible()) FitTexts();
+  }
+  TDialogForm::changeEvent(event);
 }
 
 }  // namespace kova

@@ -47,7 +47,7 @@ TfrmKOVAM::TfrmKOVAM()
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
       place_(*this) {
-  setWindowTitle(QString::fromUtf8(msg::Text(msg::kApplicationTitle)));
+  texts_.AddTitle(*this, msg::kApplicationTitle);
   setWindowIcon(ProgramIconPixmap());
   // The frame follows the client area and cannot be dragged to another size.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -78,12 +78,19 @@ void TfrmKOVAM::Bind(QAction* item, void (TfrmKOVAM::*handler)()) {
 void TfrmKOVAM::CreateMenu() {
   auto* bar = new TMenuBar(this);
   setMenuBar(bar);
-  mnuMenu = bar->addMenu(QString::fromUtf8(msg::Text(msg::kMenuCaption)));
-  mnuKOOpen = mnuMenu->addAction(QString::fromUtf8(msg::Text(msg::kOpenCaption)));
+  mnuMenu = bar->addMenu(QString());
+  mnuKOOpen = mnuMenu->addAction(QString());
   N1 = mnuMenu->addSeparator();
-  mnuExit = mnuMenu->addAction(QString::fromUtf8(msg::Text(msg::kExitCaption)));
-  mnuAbout = bar->addAction(QString::fromUtf8(msg::Text(msg::kAboutCaption)));
-  mnuHelp = bar->addAction(QString::fromUtf8(msg::Text(msg::kHelpCaption)));
+  mnuExit = mnuMenu->addAction(QString());
+  mnuAbout = bar->addAction(QString());
+  mnuHelp = bar->addAction(QString());
+  texts_.Add(msg::kMenuCaption, [this](const QString& text) { mnuMenu->setTitle(text); });
+  for (const auto& [item, caption] : {std::pair{mnuKOOpen, msg::kOpenCaption},
+                                      {mnuExit, msg::kExitCaption},
+                                      {mnuAbout, msg::kAboutCaption},
+                                      {mnuHelp, msg::kHelpCaption}}) {
+    texts_.Add(caption, [item](const QString& text) { item->setText(text); });
+  }
   Bind(mnuKOOpen, &TfrmKOVAM::mnuKOOpenClick);
   Bind(mnuExit, &TfrmKOVAM::mnuExitClick);
   Bind(mnuAbout, &TfrmKOVAM::mnuAboutClick);
@@ -125,8 +132,10 @@ void TfrmKOVAM::CreateControls() {
 }
 
 void TfrmKOVAM::CreateOpenDialog() {
-  dlgKoLoad = new QFileDialog(this, QString::fromUtf8(msg::Text(msg::kOpenTitle)), QString(),
-                              QString::fromUtf8(msg::Text(msg::kOpenFilter)));
+  QFileDialog* dialog = new QFileDialog(this);
+  dlgKoLoad = dialog;
+  texts_.AddTitle(*dialog, msg::kOpenTitle);
+  texts_.Add(msg::kOpenFilter, [dialog](const QString& text) { dialog->setNameFilter(text); });
   // Qt's own dialog behaves the same on every desktop.
   dlgKoLoad->setOption(QFileDialog::DontUseNativeDialog);
   dlgKoLoad->setAcceptMode(QFileDialog::AcceptOpen);
@@ -134,6 +143,11 @@ void TfrmKOVAM::CreateOpenDialog() {
   dlgKoLoad->setFileMode(QFileDialog::AnyFile);
   OfferPlayerPlaces(*dlgKoLoad);
   FitOpenDialog(*dlgKoLoad);
+}
+
+void TfrmKOVAM::changeEvent(QEvent* event) {
+  texts_.ApplyOn(*event);
+  QMainWindow::changeEvent(event);
 }
 
 void TfrmKOVAM::FormCreate() {

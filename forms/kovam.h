@@ -15,6 +15,7 @@
 #include "core/board.h"
 #include "forms/frameplace.h"
 #include "forms/kovamkeys.h"
+#include "forms/windowtexts.h"
 #include "platform/madeonuse.h"
 #include "platform/mediaplayer.h"
 #include "platform/timage.h"
@@ -126,6 +127,8 @@ class TfrmKOVAM : public QMainWindow, private TPlayListener {
   // The keys of play on the board; every other key goes on to the menu.
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  // Its title, menu and open dialog in the language now in use.
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateMenu();
@@ -179,6 +182,7 @@ class TfrmKOVAM : public QMainWindow, private TPlayListener {
   void KeepBoardInView(const QRect& frame_before);
 
   QWidget* client_ = nullptr;
+  TWindowTexts texts_;
   TFramePlace place_;
   // The engine and its listeners, made with the board image, whose surface the board view
   // draws on.

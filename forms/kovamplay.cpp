@@ -5,6 +5,7 @@
 #include "forms/hintframe.h"
 #include "forms/keyviews.h"
 #include "forms/kovam.h"
+#include "forms/preferences.h"
 #include "forms/records.h"
 #include "forms/shelfopen.h"
 #include "forms/soundswitch.h"
@@ -38,6 +39,9 @@ void TfrmKOVAM::Heard(const TPlayEngine& engine, const TPlayOutcome& outcome) {
       break;
     case TPlayRequest::Shelf:
       OpenShelf(*this);
+      break;
+    case TPlayRequest::Preferences:
+      OpenPreferences(*this);
       break;
   }
 }

@@ -13,9 +13,11 @@
 #include "forms/kovaabt.h"
 #include "forms/kovam.h"
 #include "forms/kovamem.h"
+#include "forms/languagesetting.h"
 #include "forms/openplaces.h"
 #include "forms/recordkeeper.h"
 #include "forms/startoptions.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -71,6 +73,8 @@ TStartRequest StartRequest(const kova::TStartOptions& options) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Before any text: the command line's answers speak the game's language too.
+  kova::UseLanguage(kova::LanguageFor(kova::ReadLanguagePreference()));
   // Before the window system: --help, --version and a bad option need no display.
   kova::TStartOptions options;
   if (const std::optional<int> exit_code = options.Answer(argc, argv)) return *exit_code;
@@ -78,6 +82,8 @@ int main(int argc, char* argv[]) {
   // The app id a Wayland compositor matches with the menu entry, for the dock's icon and pinning.
   QGuiApplication::setDesktopFileName(QStringLiteral(KOVA_APP_ID));
   QApplication app(argc, argv);
+  // Qt's own texts in the same language, now that there is an application to give them to.
+  kova::UseLanguage(kova::LanguageInUse());
   QApplication::setApplicationVersion(QString::fromLatin1(kova::kGameVersion));
   const TStartRequest request = StartRequest(options);
   app.setWindowIcon(kova::ProgramIconPixmap());

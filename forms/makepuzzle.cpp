@@ -15,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -30,6 +29,7 @@
 #include "forms/helpkey.h"
 #include "forms/makechecks.h"
 #include "forms/openplaces.h"
+#include "forms/windowtexts.h"
 #include "platform/helpwindow.h"
 #include "platform/modal.h"
 #include "platform/reporter.h"
@@ -50,8 +50,6 @@ constexpr int kRefusalRows = 3;
 constexpr int kPathFieldChars = 40;
 constexpr int kNarrowPathFieldChars = 20;
 constexpr QRgb kRefusalColour = 0xB00000;
-
-QString Shown(msg::TTextId id) { return QString::fromUtf8(msg::Text(id)); }
 
 QString Filled(msg::TTextId text, std::vector<std::string> args) {
   return QString::fromStdString(msg::Text({text, std::move(args)}));
@@ -135,13 +133,6 @@ void ActivateLayouts(QWidget& window) {
   }
 }
 
-// The field's caption without its Alt key and colon, as a screen reader names the field: the
-// caption is not the field's sibling, where Qt would look for it.
-QString FieldName(msg::TTextId caption) {
-  static const QRegularExpression key(QStringLiteral("\\(&.\\)|&|[:：]$"));
-  return Shown(caption).remove(key);
-}
-
 }  // namespace
 
 TfrmMakePuzzle::TfrmMakePuzzle(QWidget* parent, TBoardRoomOf room, const QString& picture)
@@ -168,7 +159,8 @@ QWidget* TfrmMakePuzzle::WithChooser(QLineEdit* edit, msg::TTextId caption,
   button->setAutoDefault(false);
   connect(button, &QPushButton::clicked, this, choose);
   layout->addWidget(button);
-  const QString name = FieldName(caption);
+  // The caption is not the field's sibling, where Qt would look for its name.
+  const QString name = ControlName(Shown(caption));
   edit->setAccessibleName(name);
   button->setAccessibleName(Filled(msg::kMakerChooseName, {name.toStdString()}));
   // Right after its field, not after every field made before the buttons.

@@ -31,6 +31,8 @@ TKey KeyOf(int key) {
       return TKey::Enter;
     case Qt::Key_Escape:
       return TKey::Escape;
+    case Qt::Key_Comma:
+      return TKey::Comma;
     default:
       return TKey::Other;
   }

@@ -29,8 +29,6 @@ constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 3600;
 constexpr int kMsPerSecond = 1000;
 
-QString Shown(msg::TTextId id) { return QString::fromUtf8(msg::Text(id)); }
-
 QString Count(qint64 count, msg::TTextId unit) { return QString::number(count) + Shown(unit); }
 
 QString Best(const QString& figure, bool hinted) {
@@ -47,20 +45,23 @@ QPoint PlaceBeside(const QRect& game, const QSize& outer, const QRect& area) {
   return PulledInside(QRect(QPoint(x, game.top()), outer), area);
 }
 
-QLabel* AddRow(QFormLayout& form, msg::TTextId caption) {
+}  // namespace
+
+QLabel* TfrmRecords::AddRow(QFormLayout& form, msg::TTextId caption) {
   auto* figure = new QLabel;
-  figure->setMinimumWidth(figure->fontMetrics().horizontalAdvance(QString::fromUtf8(kWidestFigure) +
-                                                                  Shown(msg::kRecordsHinted)));
+  texts_.Add(msg::kRecordsHinted, [figure](const QString& hinted) {
+    figure->setMinimumWidth(
+        figure->fontMetrics().horizontalAdvance(QString::fromUtf8(kWidestFigure) + hinted));
+  });
   figure->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
   // Tab goes from figure to figure, so a screen reader reads each with its caption.
   figure->setFocusPolicy(Qt::StrongFocus);
-  auto* label = new QLabel(Shown(caption));
+  auto* label = new QLabel;
+  texts_.AddText(*label, caption);
   label->setBuddy(figure);
   form.addRow(label, figure);
   return figure;
 }
-
-}  // namespace
 
 QString PlayedTimeText(qint64 ms) {
   const qint64 seconds = ms / kMsPerSecond;
@@ -76,19 +77,23 @@ TfrmRecords::TfrmRecords(QWidget* game)
                         Qt::WindowCloseButtonHint),
       game_(game),
       place_(*this) {
-  setWindowTitle(Shown(msg::kRecordsTitle));
-  auto* game_box = new QGroupBox(Shown(msg::kRecordsGameGroup));
+  texts_.AddTitle(*this, msg::kRecordsTitle);
+  auto* game_box = new QGroupBox;
+  texts_.Add(msg::kRecordsGameGroup, [game_box](const QString& text) { game_box->setTitle(text); });
   auto* game_form = new QFormLayout(game_box);
   lblMoves = AddRow(*game_form, msg::kRecordsMovesCaption);
   lblTime = AddRow(*game_form, msg::kRecordsTimeCaption);
   lblHints = AddRow(*game_form, msg::kRecordsHintsCaption);
-  auto* puzzle_box = new QGroupBox(Shown(msg::kRecordsPuzzleGroup));
+  auto* puzzle_box = new QGroupBox;
+  texts_.Add(msg::kRecordsPuzzleGroup,
+             [puzzle_box](const QString& text) { puzzle_box->setTitle(text); });
   auto* puzzle_form = new QFormLayout(puzzle_box);
   lblSolved = AddRow(*puzzle_form, msg::kRecordsSolvedCaption);
   lblFewest = AddRow(*puzzle_form, msg::kRecordsFewestCaption);
   lblShortest = AddRow(*puzzle_form, msg::kRecordsShortestCaption);
   AddHelpKey(*this);
-  btnClose = new QPushButton(Shown(msg::kRecordsCloseCaption));
+  btnClose = new QPushButton;
+  texts_.AddText(*btnClose, msg::kRecordsCloseCaption);
   connect(btnClose, &QPushButton::clicked, this, &QWidget::hide);
 
   auto* layout = new QVBoxLayout(this);
@@ -121,6 +126,14 @@ void TfrmRecords::Refresh() {
              : Shown(msg::kRecordsNoSolve));
   lblShortest->setText(solved ? Best(PlayedTimeText(records.shortest_ms), records.shortest_hinted)
                               : Shown(msg::kRecordsNoSolve));
+}
+
+void TfrmRecords::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    texts_.Apply();
+    Refresh();
+  }
+  QWidget::changeEvent(event);
 }
 
 void TfrmRecords::Toggle() {

@@ -8,6 +8,9 @@
 #include <QWidget>
 
 #include "forms/frameplace.h"
+#include "forms/windowtexts.h"
+
+class QFormLayout;
 
 namespace kova {
 
@@ -39,14 +42,19 @@ class TfrmRecords : public QWidget {
   void showEvent(QShowEvent* event) override;
   // Closed with the keyboard, it gives the keyboard back to the game.
   void hideEvent(QHideEvent* event) override;
+  // Its texts and figures in the language now in use.
+  void changeEvent(QEvent* event) override;
 
  private:
+  // A caption and its figure, wide enough for the widest figure.
+  QLabel* AddRow(QFormLayout& form, msg::TTextId caption);
   // Right of the game's frame when the screen has room there, else left of it, else over its
   // corner; always on the screen.
   void PlaceBesideGame();
 
   QWidget* game_;
   TFramePlace place_;
+  TWindowTexts texts_;
   // The time played goes on between moves.
   QTimer ticks_;
 };

@@ -26,23 +26,22 @@ namespace {
 constexpr QSize kShelfSize(560, 480);
 constexpr int kRowSpacing = 4;
 
-QString Shown(msg::TTextId id) { return QString::fromUtf8(msg::Text(id)); }
+}  // namespace
 
-QPushButton* Button(msg::TTextId caption) {
-  auto* button = new QPushButton(Shown(caption));
+QPushButton* TfrmShelf::Button(msg::TTextId caption) {
+  auto* button = new QPushButton;
+  texts_.AddText(*button, caption);
   // Return belongs to the list, where it opens the chosen row.
   button->setAutoDefault(false);
   return button;
 }
 
-}  // namespace
-
 TfrmShelf::TfrmShelf(QWidget* parent, const TShelfPlaces& places)
     : QDialog(parent), places_(places), model_(new TShelfModel(this)) {
-  setWindowTitle(Shown(msg::kShelfTitle));
-  setAccessibleName(Shown(msg::kShelfTitle));
+  texts_.AddTitle(*this, msg::kShelfTitle);
+  texts_.AddAccessibleName(*this, msg::kShelfTitle);
   lstPuzzles = new QListView;
-  lstPuzzles->setAccessibleName(Shown(msg::kShelfListName));
+  texts_.AddAccessibleName(*lstPuzzles, msg::kShelfListName);
   lstPuzzles->setModel(model_);
   lstPuzzles->setIconSize({TShelfModel::kIconSide, TShelfModel::kIconSide});
   // One height for every row, so the view measures none but the first and draws only those seen.
@@ -86,6 +85,11 @@ TfrmShelf::TfrmShelf(QWidget* parent, const TShelfPlaces& places)
 }
 
 TfrmShelf::~TfrmShelf() = default;
+
+void TfrmShelf::changeEvent(QEvent* event) {
+  texts_.ApplyOn(*event);
+  QDialog::changeEvent(event);
+}
 
 void TfrmShelf::Refill(const TShelfPlaces& places) {
   places_ = places;

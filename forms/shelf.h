@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "forms/shelfgroups.h"
+#include "forms/windowtexts.h"
 
 class QListView;
 class QPushButton;
@@ -40,7 +41,12 @@ class TfrmShelf : public QDialog {
   QPushButton* btnFromPicture = nullptr;
   QPushButton* btnClose = nullptr;
 
+ protected:
+  // Its title and buttons in the language now in use; the rows follow at the next filling.
+  void changeEvent(QEvent* event) override;
+
  private:
+  QPushButton* Button(msg::TTextId caption);
   void ChooseRow(int row);
   void AddFolder();
   void ChoosePicture();
@@ -49,6 +55,7 @@ class TfrmShelf : public QDialog {
   TShelfPlaces places_;
   TShelfModel* model_ = nullptr;
   TShelfChoice choice_;
+  TWindowTexts texts_;
 };
 
 }  // namespace kova

@@ -34,6 +34,7 @@ constexpr std::array kRows{
     TKeyRow{LetterKey('H'), kCtrl, Records, false},
     TKeyRow{FunctionKey(1), kNoMods, Help, false},
     TKeyRow{LetterKey('O'), kCtrl, Shelf, false},
+    TKeyRow{TKey::Comma, kCtrl, Preferences, false},
 };
 
 }  // namespace

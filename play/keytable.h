@@ -20,6 +20,7 @@ enum class TKey : std::uint16_t {
   Return,
   Enter,
   Escape,
+  Comma,
   // F1 to F12 follow on from here.
   F1 = 0x200,
 };
@@ -61,11 +62,12 @@ enum class TKeyAction {
   Hint,
   HintMove,
   // Asked of the windows: the sound switched off or on, the records window opened or closed, the
-  // help shown, the shelf of puzzles shown.
+  // help shown, the shelf of puzzles shown, the preferences shown.
   SwitchSound,
   Records,
   Help,
-  Shelf
+  Shelf,
+  Preferences
 };
 
 struct TKeyRow {

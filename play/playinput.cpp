@@ -133,6 +133,7 @@ void IdleKey(TBoard& board, TPlayUi& ui, TKeyAction action, TPlayStep& step) {
     case TKeyAction::Records:
     case TKeyAction::Help:
     case TKeyAction::Shelf:
+    case TKeyAction::Preferences:
     case TKeyAction::Cancel:
       break;
   }
@@ -144,6 +145,7 @@ std::optional<TPlayRequest> RequestOf(TKeyAction action) {
   if (action == TKeyAction::Records) return TPlayRequest::Records;
   if (action == TKeyAction::Help) return TPlayRequest::Help;
   if (action == TKeyAction::Shelf) return TPlayRequest::Shelf;
+  if (action == TKeyAction::Preferences) return TPlayRequest::Preferences;
   return std::nullopt;
 }
 

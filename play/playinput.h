@@ -13,7 +13,7 @@
 namespace kova {
 
 // What a key asks of the game's windows rather than of play.
-enum class TPlayRequest : std::uint8_t { None, SwitchSound, Records, Help, Shelf };
+enum class TPlayRequest : std::uint8_t { None, SwitchSound, Records, Help, Shelf, Preferences };
 
 // What an input asks of the window, beside the state of play it has changed.
 struct TPlayStep {

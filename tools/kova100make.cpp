@@ -6,6 +6,7 @@
 
 #include "core/messages.h"
 #include "core/utf8.h"
+#include "platform/translation.h"
 #include "tools/makeargs.h"
 #include "tools/makeerrors.h"
 #include "tools/namefix.h"
@@ -88,6 +89,9 @@ int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
   QCoreApplication::setApplicationVersion(QStringLiteral(KOVA_VERSION));
+  // The command has no preferences of its own: the desktop's language.
+  kova::UseLanguage(
+      kova::ChooseLanguage(kova::DesktopLanguages(), kova::TLanguagePreference::kDesktop));
   try {
     return Run(argc, argv);
   } catch (const kova::EMakeArgumentError& error) {

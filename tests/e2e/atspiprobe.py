@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # What the accessibility bus shows of the running game, as one JSON object on standard output:
-# the board table with its cells, every window with the roles and names of what it holds, and the
-# object that has the keyboard focus.
+# the board table with its cells, every window with the roles and names of what it holds (windows
+# of one name together), and the object that has the keyboard focus.
 import json
 import sys
 
@@ -32,7 +32,7 @@ def walk(node, depth, found, result):
     if node is None or depth > MAX_DEPTH:
         return
     role = node.getRoleName()
-    if role == "table" and node.name.startswith("パズル盤"):
+    if role == "table" and node.name.startswith(("パズル盤", "Puzzle board")):
         result["board"] = board_of(node)
         return
     # A text field says its text, not a name.
@@ -59,7 +59,7 @@ def main():
                 continue
             found = []
             walk(window, 0, found, result)
-            result["windows"][window.name] = found
+            result["windows"].setdefault(window.name, []).extend(found)
     json.dump(result, sys.stdout, ensure_ascii=False)
 
 

@@ -167,9 +167,9 @@ bool TDesktop::ChooseFromMenu(const QString& window_id, const QString& item_key)
 }
 
 bool TDesktop::LoadThroughMenu(const QString& window_id, const QString& data_file,
-                               int key_delay_ms) const {
+                               const QString& dialog_title, int key_delay_ms) const {
   if (!ChooseFromMenu(window_id, QStringLiteral("f"))) return false;
-  const QString dialog = WaitForWindow(kOpenTitle);
+  const QString dialog = WaitForWindow(dialog_title);
   if (dialog.isEmpty() || !WaitForActive(dialog)) return false;
   XDoTool({QStringLiteral("type"), QStringLiteral("--delay"), QString::number(key_delay_ms),
            data_file});

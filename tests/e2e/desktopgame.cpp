@@ -23,14 +23,14 @@ void TDesktopGame::TearDown() {
 }
 
 void TDesktopGame::StartGame(const QStringList& arguments, const QString& home,
-                             const QProcessEnvironment& added) {
+                             const QProcessEnvironment& added, const QString& title) {
   QProcessEnvironment environment = desktop_->GameEnvironment(work_.filePath(home));
   for (const QString& name : added.keys()) environment.insert(name, added.value(name));
   game_.setProcessEnvironment(environment);
   game_.setProcessChannelMode(QProcess::ForwardedChannels);
   game_.start(QStringLiteral(KOVA100_BINARY), arguments);
   QVERIFY(game_.waitForStarted());
-  window_ = desktop_->WaitForWindow(kMainTitle);
+  window_ = desktop_->WaitForWindow(title);
   QVERIFY2(!window_.isEmpty(), "the main window did not appear");
 }
 

@@ -22,10 +22,10 @@ class TDesktopGame {
   void TearDown();
 
   // Starts the game with these arguments, its settings, state and data in folders of `home` under
-  // the scratch folder, with these variables added to its environment; waits for its main window.
-  // What fails, fails the test.
+  // the scratch folder, with these variables added to its environment; waits for its main window,
+  // of this title. What fails, fails the test.
   void StartGame(const QStringList& arguments, const QString& home = QStringLiteral("home"),
-                 const QProcessEnvironment& added = {});
+                 const QProcessEnvironment& added = {}, const QString& title = kMainTitle);
   // Ends the game at once, as a crash or a kill would, when it runs.
   void KillGame();
 

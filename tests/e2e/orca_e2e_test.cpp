@@ -321,7 +321,7 @@ void OrcaEndToEndTest::helpAndAboutBoxAreReadFromTheTop() {
 // words must be spoken.
 void OrcaEndToEndTest::speaksOnAfterEachLoadThroughTheFileDialog() {
   for (int load = 1; load <= kDialogLoads && !QTest::currentTestFailed(); ++load) {
-    QVERIFY2(desktop_->LoadThroughMenu(window_, puzzle_path_, kTypingDelayMs),
+    QVERIFY2(desktop_->LoadThroughMenu(window_, puzzle_path_, kOpenTitle, kTypingDelayMs),
              "the open dialog did not come");
     QVERIFY2(WaitForSpoken(Utf8("orcaを読み込みました。パズル盤 3×3")),
              qPrintable(QStringLiteral("load %1 was not spoken, last spoken: ").arg(load) +

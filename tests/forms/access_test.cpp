@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "forms/keyviews.h"
+#include "platform/translation.h"
 #include "tests/forms/playfixture.h"
 
 using namespace kova;
@@ -93,6 +94,7 @@ class AccessTest : public QObject {
   }
 
   void cleanup() {
+    UseLanguage(TLanguage::kJapanese);
     closer_.reset();
     game_.reset();
     seen.clear();
@@ -220,6 +222,29 @@ class AccessTest : public QObject {
     }
     QCOMPARE(named, renamed);
     QCOMPARE(Table()->child(renamed.first())->text(QAccessible::Name), first_name);
+  }
+
+  // A screen reader is told that the table and every cell have new names.
+  void aChangeOfLanguageRenamesTheBoard() {
+    Load(KnownBoard());
+    seen.clear();
+    UseLanguage(TLanguage::kEnglish);
+    const auto board_renamed = [] {
+      std::vector<TSeen> renamed;
+      for (const TSeen& each : Seen(QAccessible::NameChanged)) {
+        if (each.role == QAccessible::Table || each.role == QAccessible::Cell)
+          renamed.push_back(each);
+      }
+      return renamed;
+    };
+    QTRY_VERIFY(static_cast<int>(board_renamed().size()) >= kParts * kParts + 1);
+    const std::vector<TSeen> renamed = board_renamed();
+    UseLanguage(TLanguage::kJapanese);
+    QCOMPARE(static_cast<int>(renamed.size()), kParts * kParts + 1);
+    QCOMPARE(renamed.front().text, Utf8("Puzzle board 4×4"));
+    for (int index = 0; index < kParts * kParts; ++index) QCOMPARE(renamed[index + 1].child, index);
+    QCOMPARE(renamed[1].text, Utf8("row 1, column 1, in place, upright"));
+    QCOMPARE(Table()->child(0)->text(QAccessible::Name), Utf8("1行1列、正しい位置、上向き"));
   }
 
   void aSolveIsSaid() {

@@ -1,0 +1,15 @@
+// The game's texts and Qt's own in the chosen language, for every window at once.
+#pragma once
+
+#include "platform/language.h"
+
+namespace kova {
+
+// From now on the catalogue speaks the language, QLocale() is its locale (the help window and
+// others ask it), and, once the application exists, Qt's own texts follow, every window being
+// told by a LanguageChange event. Call it again after making the application, so that the
+// translators chosen before it are put into it.
+void UseLanguage(TLanguage language);
+TLanguage LanguageInUse();
+
+}  // namespace kova
