@@ -321,8 +321,15 @@ void OrcaEndToEndTest::helpAndAboutBoxAreReadFromTheTop() {
 // words must be spoken.
 void OrcaEndToEndTest::speaksOnAfterEachLoadThroughTheFileDialog() {
   for (int load = 1; load <= kDialogLoads && !QTest::currentTestFailed(); ++load) {
-    QVERIFY2(desktop_->LoadThroughMenu(window_, puzzle_path_, kOpenTitle, kTypingDelayMs),
-             "the open dialog did not come");
+    // With a screen reader on the bus, the window system's late activation of the game after the
+    // last dialog can close the menu the next Alt+M opens; a player presses it again.
+    bool opened = desktop_->LoadThroughMenu(window_, puzzle_path_, kOpenTitle, kTypingDelayMs);
+    if (!opened) {
+      qWarning("load %d: the menu closed before its item was chosen; choosing it again", load);
+      desktop_->XDoTool({QStringLiteral("key"), QStringLiteral("Escape")});
+      opened = desktop_->LoadThroughMenu(window_, puzzle_path_, kOpenTitle, kTypingDelayMs);
+    }
+    QVERIFY2(opened, qPrintable(QStringLiteral("load %1: the open dialog did not come").arg(load)));
     QVERIFY2(WaitForSpoken(Utf8("orcaを読み込みました。パズル盤 3×3")),
              qPrintable(QStringLiteral("load %1 was not spoken, last spoken: ").arg(load) +
                         log_.Spoken().mid(spoken_to_).join(u'|')));
