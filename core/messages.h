@@ -111,6 +111,7 @@ enum class TTextId {
   kPreferencesEnglish,
   kPreferencesSoundCaption,
   kPreferencesSoundOn,
+  kPreferencesZoomCaption,
   kPreferencesCloseCaption,
   kLanguageNotKept,
 

@@ -142,6 +142,8 @@ std::string_view JapaneseText(TTextId id) {
       return "音(&S):";
     case kPreferencesSoundOn:
       return "鳴らす";
+    case kPreferencesZoomCaption:
+      return "盤の倍率(&Z):";
     case kPreferencesCloseCaption:
       return "閉じる(&C)";
     case kLanguageNotKept:

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
 #include <QRegion>
+#include <QWindow>
 #include <functional>
 #include <optional>
 #include <string>
@@ -108,6 +110,12 @@ void TfrmKOVAM::mnuKOOpenClick() {
   const int result = ShowModal(*dlgKoLoad);
   // The dialog's name completion can outlive it and would swallow the first click on the board.
   while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  // Qt drops the activation that the window system gives back while the completion is still open:
+  // the window would have the keyboard but never be active, and say nothing to a screen reader
+  // from then on.
+  if (QGuiApplication::focusWindow() == windowHandle() && QApplication::activeWindow() != this) {
+    QApplication::setActiveWindow(this);
+  }
   if (result != QDialog::Accepted) return;
   const QStringList chosen = dlgKoLoad->selectedFiles();
   if (chosen.isEmpty()) return;

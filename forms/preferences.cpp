@@ -9,8 +9,10 @@
 #include <string>
 
 #include "forms/helpkey.h"
+#include "forms/kovam.h"
 #include "forms/languagesetting.h"
 #include "forms/soundswitch.h"
+#include "forms/zoomsetting.h"
 #include "platform/modal.h"
 #include "platform/toldonce.h"
 #include "platform/translation.h"
@@ -44,10 +46,10 @@ TToldOnce language_not_kept{msg::kLanguageNotKept};
 
 }  // namespace
 
-TfrmPreferences::TfrmPreferences(QWidget* parent) : QDialog(parent) {
+TfrmPreferences::TfrmPreferences(TfrmKOVAM& game) : QDialog(&game), game_(game) {
   texts_.AddTitle(*this, msg::kPreferencesTitle);
   auto* form = new QFormLayout;
-  for (const TRow& row : {LanguageRow(), SoundRow()}) {
+  for (const TRow& row : {LanguageRow(), SoundRow(), ZoomRow()}) {
     auto* caption = new QLabel;
     QWidget* control = row.control;
     texts_.Add(row.caption, [caption, control](const QString& text) {
@@ -86,11 +88,32 @@ TfrmPreferences::TRow TfrmPreferences::SoundRow() {
   return {msg::kPreferencesSoundCaption, chkSound};
 }
 
+TfrmPreferences::TRow TfrmPreferences::ZoomRow() {
+  cboZoom = new QComboBox;
+  connect(cboZoom, &QComboBox::activated, this, &TfrmPreferences::PickZoom);
+  return {msg::kPreferencesZoomCaption, cboZoom};
+}
+
 void TfrmPreferences::ShowSettings() {
   const std::string word = PreferenceWord(ReadLanguagePreference());
   cboLanguage->setCurrentIndex(cboLanguage->findData(QString::fromStdString(word)));
   const QSignalBlocker quiet(chkSound);
   chkSound->setChecked(SoundOn());
+  ShowZoomSteps();
+}
+
+void TfrmPreferences::ShowZoomSteps() {
+  zoom_steps_ = game_.ZoomSteps();
+  cboZoom->clear();
+  for (const TZoom& step : zoom_steps_) {
+    cboZoom->addItem(QString::fromStdString(ZoomName(step)));
+    if (step == game_.Zoom()) cboZoom->setCurrentIndex(cboZoom->count() - 1);
+  }
+}
+
+void TfrmPreferences::PickZoom(int index) {
+  if (index < 0 || index >= static_cast<int>(zoom_steps_.size())) return;
+  game_.SetZoom(zoom_steps_[static_cast<std::size_t>(index)]);
 }
 
 void TfrmPreferences::PickLanguage(int index) {
@@ -108,13 +131,14 @@ void TfrmPreferences::SwitchSoundTo(bool on) {
 
 void TfrmPreferences::changeEvent(QEvent* event) {
   texts_.ApplyOn(*event);
+  if (event->type() == QEvent::LanguageChange) ShowZoomSteps();
   QDialog::changeEvent(event);
 }
 
-void OpenPreferences(QWidget& game) {
+void OpenPreferences(TfrmKOVAM& game) {
   static QPointer<TfrmPreferences> made;
   if (made == nullptr || made->parent() != &game) {
-    made = new TfrmPreferences(&game);
+    made = new TfrmPreferences(game);
     CentreOverMainWindow(*made);
   } else {
     made->ShowSettings();

@@ -3,12 +3,16 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <optional>
 
 #include "core/board.h"
 #include "core/messages.h"
 #include "forms/helpkey.h"
+#include "forms/playkey.h"
 #include "forms/recordkeeper.h"
 #include "platform/screenfit.h"
 
@@ -50,6 +54,8 @@ QLabel* TfrmRecords::AddRow(QFormLayout& form, msg::TTextId caption) {
         figure->fontMetrics().horizontalAdvance(QString::fromUtf8(kWidestFigure) + hinted));
   });
   figure->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  // Tab goes from figure to figure, so a screen reader reads each with its caption.
+  figure->setFocusPolicy(Qt::StrongFocus);
   auto* label = new QLabel;
   texts_.AddText(*label, caption);
   label->setBuddy(figure);
@@ -72,7 +78,6 @@ TfrmRecords::TfrmRecords(QWidget* game)
       game_(game),
       place_(*this) {
   texts_.AddTitle(*this, msg::kRecordsTitle);
-  setAttribute(Qt::WA_ShowWithoutActivating);
   auto* game_box = new QGroupBox;
   texts_.Add(msg::kRecordsGameGroup, [game_box](const QString& text) { game_box->setTitle(text); });
   auto* game_form = new QFormLayout(game_box);
@@ -140,10 +145,9 @@ void TfrmRecords::Toggle() {
   adjustSize();
   PlaceBesideGame();
   show();
-  // Where the window system activates a new window anyway, the game takes the keyboard back. Over
-  // the game's corner it stays in sight above the game, which the activation raised.
-  game_->activateWindow();
+  // Its figures are read with the keyboard, on every window system alike.
   raise();
+  activateWindow();
 }
 
 // Asked again once the window manager has framed the window, whose frame is only then known.
@@ -155,8 +159,9 @@ void TfrmRecords::PlaceBesideGame() {
 }
 
 void TfrmRecords::keyPressEvent(QKeyEvent* event) {
-  const bool ctrl_h = event->key() == Qt::Key_H && event->modifiers() == Qt::ControlModifier;
-  if (event->key() == Qt::Key_Escape || ctrl_h) {
+  const TKeyPress press = PlayKeyOf(*event);
+  const std::optional<TKeyRow> row = KeyRowOf(press.key, press.mods);
+  if (event->key() == Qt::Key_Escape || (row && row->action == TKeyAction::Records)) {
     hide();
     event->accept();
     return;
@@ -171,6 +176,8 @@ void TfrmRecords::showEvent(QShowEvent* event) {
 
 void TfrmRecords::hideEvent(QHideEvent* event) {
   ticks_.stop();
+  // The keyboard goes back to the game, not to whichever window the window system picks.
+  if (QGuiApplication::focusWindow() == windowHandle()) game_->activateWindow();
   QWidget::hideEvent(event);
 }
 

@@ -30,16 +30,17 @@ class TfrmRecords : public QWidget {
   QLabel* lblShortest = nullptr;
   QPushButton* btnClose = nullptr;
 
-  // Opens beside the game, leaving it the keyboard, or closes when open.
+  // Opens beside the game with the keyboard, or closes when open.
   void Toggle();
   // The figures as they stand now.
   void Refresh();
 
  protected:
-  // Esc and Ctrl+H close it.
+  // Esc and the records key of play close it.
   void keyPressEvent(QKeyEvent* event) override;
   // The figures tick only while they show.
   void showEvent(QShowEvent* event) override;
+  // Closed with the keyboard, it gives the keyboard back to the game.
   void hideEvent(QHideEvent* event) override;
   // Its texts and figures in the language now in use.
   void changeEvent(QEvent* event) override;

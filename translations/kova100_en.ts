@@ -932,6 +932,10 @@ Makes a KOVA100 puzzle set (.kod, .kog and, with events, .koi) from a picture.</
         <source>鳴らす</source>
         <translation>On</translation>
     </message>
+    <message id="kPreferencesZoomCaption">
+        <source>盤の倍率(&amp;Z):</source>
+        <translation>Board &amp;zoom:</translation>
+    </message>
     <message id="kPreferencesCloseCaption">
         <source>閉じる(&amp;C)</source>
         <translation>&amp;Close</translation>

@@ -167,11 +167,12 @@ bool TDesktop::ChooseFromMenu(const QString& window_id, const QString& item_key)
 }
 
 bool TDesktop::LoadThroughMenu(const QString& window_id, const QString& data_file,
-                               const QString& dialog_title) const {
+                               const QString& dialog_title, int key_delay_ms) const {
   if (!ChooseFromMenu(window_id, QStringLiteral("f"))) return false;
   const QString dialog = WaitForWindow(dialog_title);
   if (dialog.isEmpty() || !WaitForActive(dialog)) return false;
-  XDoTool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), data_file});
+  XDoTool({QStringLiteral("type"), QStringLiteral("--delay"), QString::number(key_delay_ms),
+           data_file});
   XDoTool({QStringLiteral("key"), QStringLiteral("Return")});
   return true;
 }

@@ -43,9 +43,9 @@ class TDesktop {
   // Opens the game's menu by key (Alt+M) and chooses the item of this key once the menu is there.
   bool ChooseFromMenu(const QString& window_id, const QString& item_key) const;
   // Loads a data file through the menu's open dialog (of this title), typing its path once the
-  // dialog has the keyboard; false when the dialog did not come.
+  // dialog has the keyboard, a key each `key_delay_ms`; false when the dialog did not come.
   bool LoadThroughMenu(const QString& window_id, const QString& data_file,
-                       const QString& dialog_title = kOpenTitle) const;
+                       const QString& dialog_title = kOpenTitle, int key_delay_ms = 10) const;
   QRect WindowGeometry(const QString& window_id) const;
   QImage Screenshot() const;
 

@@ -1,6 +1,8 @@
 // The real game with the desktop's real screen reader: Orca, with its default settings and no
 // speech server, logs what it would speak; a short game by keys alone, and every action's words
-// are found spoken once, in order; then the help and the about box read.
+// are found spoken once, in order; then loads through the open dialog, after each of which Orca
+// still speaks; then the help and the about box read.
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +30,10 @@ constexpr uint32_t kSeed = 2718;
 // Orca, the accessibility bus and the game share a busy machine with other tests.
 constexpr int kSpokenWithinMs = 60000;
 constexpr int kPollMs = 100;
+// Enough loads through the dialog to show that none leaves Orca silent.
+constexpr int kDialogLoads = 10;
+// A player's typing, not a program's: Orca reads each key and the dialog's answer to it.
+constexpr int kTypingDelayMs = 100;
 const QString kMainTitle = QStringLiteral("パズル 『KOVA100』 zerorovav");
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
@@ -64,6 +70,7 @@ class OrcaEndToEndTest : public QObject {
   void cleanupTestCase();
   void cleanup() { failed_ = failed_ || QTest::currentTestFailed(); }
   void everyActionIsSpokenOnceInOrder();
+  void speaksOnAfterEachLoadThroughTheFileDialog();
   void helpAndAboutBoxAreReadFromTheTop();
 
  private:
@@ -82,7 +89,10 @@ class OrcaEndToEndTest : public QObject {
 
   std::optional<TDesktop> desktop_;
   TOrcaLog log_;
-  QTemporaryDir work_;
+  // Beside the test, not in the shared temporary folder: the open dialog's look-in list is told
+  // of every change in a folder on the typed path, and one that other programs change all the time
+  // floods Orca, which then drops the game's words.
+  QTemporaryDir work_{QCoreApplication::applicationDirPath() + QStringLiteral("/orca_e2e-XXXXXX")};
   QString puzzle_path_;
   TBoard expected_;
   int cursor_ = 1;
@@ -305,6 +315,25 @@ void OrcaEndToEndTest::helpAndAboutBoxAreReadFromTheTop() {
          !deadline.hasExpired())
     QTest::qWait(kPollMs);
   QVERIFY2(!deadline.hasExpired(), "the about box did not close");
+}
+
+// The way a blind player loads: Alt+M, the open item, the path typed, Return; then a key whose
+// words must be spoken.
+void OrcaEndToEndTest::speaksOnAfterEachLoadThroughTheFileDialog() {
+  for (int load = 1; load <= kDialogLoads && !QTest::currentTestFailed(); ++load) {
+    QVERIFY2(desktop_->LoadThroughMenu(window_, puzzle_path_, kOpenTitle, kTypingDelayMs),
+             "the open dialog did not come");
+    QVERIFY2(WaitForSpoken(Utf8("orcaを読み込みました。パズル盤 3×3")),
+             qPrintable(QStringLiteral("load %1 was not spoken, last spoken: ").arg(load) +
+                        log_.Spoken().mid(spoken_to_).join(u'|')));
+    // The key goes where the keyboard went back to by itself, as the player's would.
+    QVERIFY2(desktop_->WaitForActive(window_),
+             qPrintable(QStringLiteral("load %1: the game did not get the keyboard").arg(load)));
+    desktop_->XDoTool({QStringLiteral("key"), QStringLiteral("p")});
+    QVERIFY2(WaitForSpoken(Utf8("完成図を表示しています")),
+             qPrintable(QStringLiteral("load %1: silent since, last spoken: ").arg(load) +
+                        log_.Spoken().mid(spoken_to_).join(u'|')));
+  }
 }
 
 }  // namespace kova::e2e

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "tests/e2e/desktop.h"
+#include "tests/imaging/repeated.h"
 #include "tools/puzzlemaker.h"
 #include "tools/puzzleset.h"
 
@@ -21,15 +22,6 @@ constexpr int kZoom = 2;
 constexpr int kStartMs = 10000;
 constexpr int kShotMs = 5000;
 const QString kSocket = QStringLiteral("kova-zoom");
-
-QImage Repeated(const QImage& picture, int zoom) {
-  QImage blocks(picture.size() * zoom, QImage::Format_RGB32);
-  for (int y = 0; y < blocks.height(); ++y) {
-    for (int x = 0; x < blocks.width(); ++x)
-      blocks.setPixel(x, y, picture.pixel(x / zoom, y / zoom));
-  }
-  return blocks;
-}
 
 }  // namespace
 
@@ -90,7 +82,7 @@ class WaylandZoomTest : public QObject {
     game_.start(QStringLiteral(KOVA100_BINARY), {base + QStringLiteral(".kod")});
     QVERIFY(game_.waitForStarted());
 
-    const QImage zoomed = Repeated(puzzle.scrambled, kZoom);
+    const QImage zoomed = test::Repeated(puzzle.scrambled, kZoom);
     QTRY_VERIFY2_WITH_TIMEOUT(Shows(zoomed), "the board did not show at 2x under Wayland",
                               kStartMs);
   }

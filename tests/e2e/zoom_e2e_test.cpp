@@ -4,6 +4,7 @@
 
 #include "core/board.h"
 #include "tests/e2e/desktopgame.h"
+#include "tests/imaging/repeated.h"
 #include "tools/puzzlemaker.h"
 #include "tools/puzzleset.h"
 
@@ -19,16 +20,6 @@ constexpr int kSettleMs = 5000;
 constexpr int kPollMs = 100;
 // The cell turned: the middle one.
 constexpr int kTurned = 5;
-
-// Each pixel of the picture as a block of the zoom's side.
-QImage Repeated(const QImage& picture, int zoom) {
-  QImage blocks(picture.size() * zoom, QImage::Format_RGB32);
-  for (int y = 0; y < blocks.height(); ++y) {
-    for (int x = 0; x < blocks.width(); ++x)
-      blocks.setPixel(x, y, picture.pixel(x / zoom, y / zoom));
-  }
-  return blocks;
-}
 
 }  // namespace
 
@@ -50,7 +41,7 @@ class ZoomEndToEndTest : public QObject {
     Start();
     QVERIFY2(WaitForBoard(puzzle_.scrambled), "the board does not show at 1x");
     Key(QStringLiteral("ctrl+equal"));
-    QVERIFY2(WaitForBoard(Repeated(puzzle_.scrambled, kZoom)),
+    QVERIFY2(WaitForBoard(test::Repeated(puzzle_.scrambled, kZoom)),
              "Ctrl+= did not show the board at 2x");
 
     TBoard expected = puzzle_.board;
@@ -60,18 +51,18 @@ class ZoomEndToEndTest : public QObject {
                                 QString::number(at.y()), QStringLiteral("click"),
                                 QStringLiteral("3")});
     const QImage turned = RenderScrambled(puzzle_.solved, expected);
-    QVERIFY2(WaitForBoard(Repeated(turned, kZoom)),
+    QVERIFY2(WaitForBoard(test::Repeated(turned, kZoom)),
              "a right click on the zoomed board did not turn the cell under the pointer");
 
     Key(QStringLiteral("ctrl+0"));
     QVERIFY2(WaitForBoard(turned), "Ctrl+0 did not give back the board at 1x");
     Key(QStringLiteral("ctrl+equal"));
-    QVERIFY2(WaitForBoard(Repeated(turned, kZoom)), "Ctrl+= did not zoom in again");
+    QVERIFY2(WaitForBoard(test::Repeated(turned, kZoom)), "Ctrl+= did not zoom in again");
 
     // However the run ends, the step was kept when it was chosen.
     session_.KillGame();
     Start();
-    QVERIFY2(WaitForBoard(Repeated(puzzle_.scrambled, kZoom)),
+    QVERIFY2(WaitForBoard(test::Repeated(puzzle_.scrambled, kZoom)),
              "the next run did not open at the step left");
   }
 

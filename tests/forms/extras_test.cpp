@@ -93,9 +93,14 @@ struct TTestClock {
   std::int64_t now = 1'000'000;
 };
 
+// The window has the keyboard, or soon gets it by itself.
+bool GetsKeyboard(const QWidget& window) {
+  return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.windowHandle(); });
+}
+
 bool HasKeyboard(QWidget& window) {
   window.activateWindow();
-  return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.windowHandle(); });
+  return GetsKeyboard(window);
 }
 
 QByteArray FileBytes(const QString& path) {
@@ -186,10 +191,20 @@ class ExtrasTest : public QObject {
     Key(game.Window(), Qt::Key_H, Qt::ControlModifier);
     TfrmRecords& records = *game.Window().frmRecords;
     QVERIFY(records.isVisible());
-    // Beside the game, leaving it the keyboard and the board in view.
+    // Beside the game, the board in view, with the keyboard for its figures to be read.
     QVERIFY(!records.frameGeometry().intersects(game.Window().frameGeometry()));
-    QCOMPARE(QGuiApplication::focusWindow(), game.Window().windowHandle());
+    QVERIFY(GetsKeyboard(records));
+    QVERIFY(records.lblMoves->hasFocus());
+    // Ctrl+H in it closes it and gives the game the keyboard back.
+    QTest::keyClick(&records, Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(!records.isVisible());
+    QVERIFY(GetsKeyboard(game.Window()));
 
+    // Open while the game plays, it follows the moves.
+    Key(game.Window(), Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(GetsKeyboard(records));
+    QVERIFY(HasKeyboard(game.Window()));
+    QVERIFY(records.isVisible());
     Key(game.Window(), Qt::Key_R);
     Key(game.Window(), Qt::Key_R);
     Key(game.Window(), Qt::Key_Z, Qt::ControlModifier);
@@ -220,13 +235,14 @@ class ExtrasTest : public QObject {
     QCOMPARE(records.lblSolved->text(), QStringLiteral("1回"));
     QCOMPARE(records.lblMoves->text(), QStringLiteral("0手"));
 
-    // Ctrl+H closes it, and Esc in the window itself.
+    // Ctrl+H in the game closes it, and Esc in the window itself.
     Key(game.Window(), Qt::Key_H, Qt::ControlModifier);
     QVERIFY(!records.isVisible());
     Key(game.Window(), Qt::Key_H, Qt::ControlModifier);
-    QVERIFY(records.isVisible());
+    QVERIFY(GetsKeyboard(records));
     QTest::keyClick(&records, Qt::Key_Escape);
     QVERIFY(!records.isVisible());
+    QVERIFY(GetsKeyboard(game.Window()));
   }
 
   void damagedRecordsAreSetAsideAndToldOnce() {

@@ -3,6 +3,7 @@
 // of M.
 #include <QApplication>
 #include <QComboBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "core/messages.h"
@@ -10,6 +11,7 @@
 #include "forms/preferences.h"
 #include "forms/records.h"
 #include "forms/soundswitch.h"
+#include "forms/zoomsetting.h"
 #include "platform/translation.h"
 #include "tests/forms/playfixture.h"
 
@@ -149,6 +151,40 @@ class PreferencesTest : public QObject {
     QVERIFY(SoundOn());
     InPreferences(
         window, [&](TfrmPreferences& preferences) { QVERIFY(preferences.chkSound->isChecked()); });
+  }
+
+  // The row offers the steps the board in play offers, by name in the language in use, and a
+  // step chosen there is the one the keys reach, shown at once and kept.
+  void theZoomRowIsTheBoardsSteps() {
+    TGame game;
+    QVERIFY(game.Shown());
+    TfrmKOVAM& window = game.Window();
+    QTemporaryDir dir;
+    window.LoadPuzzle(WriteSet(dir, "small", ScrambledPuzzle(3, 16)));
+    const std::vector<TZoom> steps = window.ZoomSteps();
+    QVERIFY(steps.size() > 2);
+    InPreferences(window, [&](TfrmPreferences& preferences) {
+      QCOMPARE(preferences.cboZoom->count(), static_cast<int>(steps.size()));
+      QCOMPARE(preferences.cboZoom->currentText(), QStringLiteral("1倍"));
+      QCOMPARE(preferences.cboZoom->itemText(2), QStringLiteral("3倍"));
+      QCOMPARE(preferences.cboZoom->accessibleName(), QStringLiteral("盤の倍率"));
+      preferences.cboZoom->setCurrentIndex(1);
+      Q_EMIT preferences.cboZoom->activated(1);
+      QCOMPARE(window.Zoom(), steps[1]);
+      Choose(preferences, "en");
+      QTRY_COMPARE(preferences.cboZoom->currentText(), QStringLiteral("2×"));
+    });
+    QCOMPARE(window.Client()->size(), QSize(3 * 16, 3 * 16) * 2);
+    QCOMPARE(ReadZoomSetting(), steps[1]);
+    // The zoom keys are the window's shortcuts, which need it to have the keyboard back, as the
+    // window manager gives it on a desktop.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(window.windowHandle(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(window.Zoom(), TZoom{});
+    InPreferences(window, [&](TfrmPreferences& preferences) {
+      QCOMPARE(preferences.cboZoom->currentIndex(), 0);
+    });
   }
 };
 

@@ -96,7 +96,7 @@ class TextsFitTest : public QObject {
     QCOMPARE(CrampedShown(shelf).join(u'|'), QString());
     TfrmMakePuzzle maker(&game, Roomy);
     QCOMPARE(CrampedShown(maker).join(u'|'), QString());
-    TfrmPreferences preferences(&game);
+    TfrmPreferences preferences(game);
     QCOMPARE(CrampedShown(preferences).join(u'|'), QString());
     frmKOVAM = nullptr;
   }

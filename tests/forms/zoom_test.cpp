@@ -12,6 +12,7 @@
 #include "forms/zoomsetting.h"
 #include "platform/zoomsteps.h"
 #include "tests/forms/playfixture.h"
+#include "tests/imaging/repeated.h"
 
 using namespace kova;
 using namespace kova::test;
@@ -32,16 +33,6 @@ QString Names(const std::vector<TZoom>& steps) {
   QStringList names;
   for (const TZoom& step : steps) names << QString::fromStdString(ZoomText(step));
   return names.join(u' ');
-}
-
-// Each pixel of the picture as a zoom-by-zoom block.
-QImage Repeated(const QImage& picture, int zoom) {
-  QImage blocks(picture.size() * zoom, QImage::Format_RGB32);
-  for (int y = 0; y < blocks.height(); ++y) {
-    for (int x = 0; x < blocks.width(); ++x)
-      blocks.setPixel(x, y, picture.pixel(x / zoom, y / zoom));
-  }
-  return blocks;
 }
 
 QRect Zoomed(const QRect& rect, int zoom) { return {rect.topLeft() * zoom, rect.size() * zoom}; }
