@@ -19,13 +19,12 @@ const QString kTranslationPrefix = QStringLiteral("kova100_");
 const QString kTranslationSuffix = QStringLiteral(".qm");
 
 // The languages of the translations in the resources; a name Qt knows no language for is no
-// translation, and Japanese needs none.
+// translation, and Japanese needs none. Names are compared as strings: a wildcard filter would
+// compile a regular expression at every start.
 QList<TLanguage> Translations() {
   QList<TLanguage> languages;
-  const QStringList files =
-      QDir(QStringLiteral(":/i18n"))
-          .entryList({kTranslationPrefix + u'*' + kTranslationSuffix}, QDir::Files, QDir::Name);
-  for (const QString& file : files) {
+  for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList(QDir::Files, QDir::Name)) {
+    if (!file.startsWith(kTranslationPrefix) || !file.endsWith(kTranslationSuffix)) continue;
     const QString code = file.sliced(kTranslationPrefix.size()).chopped(kTranslationSuffix.size());
     if (QLocale(code).language() == QLocale::C || code == TLanguage::kJapanese.Code()) continue;
     languages.append(TLanguage(code));
@@ -106,7 +105,8 @@ std::string PreferenceWord(const TLanguagePreference& preference) {
 
 TLanguagePreference PreferenceFromWord(std::string_view word) {
   const TLanguage named(QString::fromUtf8(word.data(), qsizetype(word.size())));
-  if (!InGame(named)) return std::nullopt;
+  // The usual word needs no look at the translations.
+  if (word == kDesktopWord || !InGame(named)) return std::nullopt;
   return named;
 }
 
