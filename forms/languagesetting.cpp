@@ -1,4 +1,4 @@
-// The language key of kova100.conf: "desktop", "ja" or "en".
+// The language key of kova100.conf: "desktop", "ja", "en" or another language's code.
 #include "forms/languagesetting.h"
 
 #include <string>
@@ -16,18 +16,17 @@ constexpr char kLanguageKey[] = "Use";
 }  // namespace
 
 TLanguagePreference ReadLanguagePreference() {
-  const std::string word =
-      GetPrivateProfileString(kLanguageSection, kLanguageKey,
-                              PreferenceWord(TLanguagePreference::kDesktop), OwnSettingsFile());
+  const std::string word = GetPrivateProfileString(kLanguageSection, kLanguageKey,
+                                                   PreferenceWord(std::nullopt), OwnSettingsFile());
   return PreferenceFromWord(word);
 }
 
-bool KeepLanguagePreference(TLanguagePreference preference) {
+bool KeepLanguagePreference(const TLanguagePreference& preference) {
   return WritePrivateProfileString(kLanguageSection, kLanguageKey, PreferenceWord(preference),
                                    OwnSettingsFile());
 }
 
-TLanguage LanguageFor(TLanguagePreference preference) {
+TLanguage LanguageFor(const TLanguagePreference& preference) {
   return ChooseLanguage(DesktopLanguages(), preference);
 }
 

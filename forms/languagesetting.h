@@ -8,8 +8,8 @@ namespace kova {
 // The desktop's when the file says nothing, or something it does not know.
 TLanguagePreference ReadLanguagePreference();
 // False when the file cannot be written; the choice holds for this run all the same.
-bool KeepLanguagePreference(TLanguagePreference preference);
+bool KeepLanguagePreference(const TLanguagePreference& preference);
 // The language the game speaks for a preference, on this desktop.
-TLanguage LanguageFor(TLanguagePreference preference);
+TLanguage LanguageFor(const TLanguagePreference& preference);
 
 }  // namespace kova

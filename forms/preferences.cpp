@@ -2,9 +2,11 @@
 #include "forms/preferences.h"
 
 #include <QFormLayout>
+#include <QLocale>
 #include <QPointer>
 #include <QVBoxLayout>
-#include <array>
+#include <optional>
+#include <string>
 
 #include "forms/helpkey.h"
 #include "forms/kovam.h"
@@ -19,16 +21,26 @@ namespace kova {
 
 namespace {
 
-// The language's choices in the order of the list, each with its text.
-struct TLanguageChoice {
-  TLanguagePreference preference;
-  msg::TTextId text;
-};
-constexpr std::array kLanguageChoices{
-    TLanguageChoice{TLanguagePreference::kDesktop, msg::kPreferencesDesktopLanguage},
-    TLanguageChoice{TLanguagePreference::kJapanese, msg::kPreferencesJapanese},
-    TLanguageChoice{TLanguagePreference::kEnglish, msg::kPreferencesEnglish},
-};
+// Japanese and English as the catalogue names them, each in its own words.
+std::optional<msg::TTextId> CatalogueName(const TLanguagePreference& preference) {
+  if (!preference) return msg::kPreferencesDesktopLanguage;
+  if (*preference == TLanguage::kJapanese) return msg::kPreferencesJapanese;
+  if (*preference == TLanguage::kEnglish) return msg::kPreferencesEnglish;
+  return std::nullopt;
+}
+
+// A choice of the list, the preference's word its data; any other language named by its own
+// locale ("Deutsch").
+void AddLanguageChoice(QComboBox& list, TWindowTexts& texts,
+                       const TLanguagePreference& preference) {
+  const int index = list.count();
+  list.addItem(QString(), QString::fromStdString(PreferenceWord(preference)));
+  if (const std::optional<msg::TTextId> name = CatalogueName(preference)) {
+    texts.Add(*name, [&list, index](const QString& text) { list.setItemText(index, text); });
+  } else {
+    list.setItemText(index, QLocale(preference->Code()).nativeLanguageName());
+  }
+}
 
 TToldOnce language_not_kept{msg::kLanguageNotKept};
 
@@ -62,12 +74,9 @@ TfrmPreferences::TfrmPreferences(TfrmKOVAM& game) : QDialog(&game), game_(game) 
 
 TfrmPreferences::TRow TfrmPreferences::LanguageRow() {
   cboLanguage = new QComboBox;
-  for (const TLanguageChoice& choice : kLanguageChoices) {
-    cboLanguage->addItem(QString());
-    const int index = cboLanguage->count() - 1;
-    texts_.Add(choice.text,
-               [this, index](const QString& text) { cboLanguage->setItemText(index, text); });
-  }
+  AddLanguageChoice(*cboLanguage, texts_, std::nullopt);
+  for (const TLanguage& language : GameLanguages())
+    AddLanguageChoice(*cboLanguage, texts_, language);
   connect(cboLanguage, &QComboBox::activated, this, &TfrmPreferences::PickLanguage);
   return {msg::kPreferencesLanguageCaption, cboLanguage};
 }
@@ -86,12 +95,8 @@ TfrmPreferences::TRow TfrmPreferences::ZoomRow() {
 }
 
 void TfrmPreferences::ShowSettings() {
-  const TLanguagePreference preference = ReadLanguagePreference();
-  for (std::size_t i = 0; i < kLanguageChoices.size(); ++i) {
-    if (kLanguageChoices[i].preference == preference) {
-      cboLanguage->setCurrentIndex(static_cast<int>(i));
-    }
-  }
+  const std::string word = PreferenceWord(ReadLanguagePreference());
+  cboLanguage->setCurrentIndex(cboLanguage->findData(QString::fromStdString(word)));
   const QSignalBlocker quiet(chkSound);
   chkSound->setChecked(SoundOn());
   ShowZoomSteps();
@@ -112,8 +117,9 @@ void TfrmPreferences::PickZoom(int index) {
 }
 
 void TfrmPreferences::PickLanguage(int index) {
-  if (index < 0 || index >= static_cast<int>(kLanguageChoices.size())) return;
-  const TLanguagePreference preference = kLanguageChoices[index].preference;
+  if (index < 0 || index >= cboLanguage->count()) return;
+  const TLanguagePreference preference =
+      PreferenceFromWord(cboLanguage->itemData(index).toString().toStdString());
   if (!KeepLanguagePreference(preference)) language_not_kept.Tell();
   UseLanguage(LanguageFor(preference));
 }

@@ -11,6 +11,7 @@
 #include <QTextBrowser>
 
 #include "core/messages.h"
+#include "platform/language.h"
 
 namespace kova {
 
@@ -28,9 +29,17 @@ bool SameFileName(const std::string& a, const char* b) {
   return QString::fromStdString(a).compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0;
 }
 
-// The page in the game's language: English in English, the original's Japanese in any other.
+// The page in the game's language: the original's Japanese in Japanese and the C locale, the
+// language's own page where it has one, else English, which its reader is likelier to read.
 QString HelpPage() {
-  return QString::fromUtf8(QLocale().language() == QLocale::English ? kEnglishPage : kJapanesePage);
+  const QLocale locale;
+  if (locale.language() == QLocale::Japanese || locale.language() == QLocale::C)
+    return QString::fromUtf8(kJapanesePage);
+  for (const QString& code : CodesFor(locale.name())) {
+    const QString page = QStringLiteral(":/help/kovaeh_%1.html").arg(code);
+    if (QFile::exists(page)) return page;
+  }
+  return QString::fromUtf8(kEnglishPage);
 }
 
 QUrl PageUrl(const QString& anchor) {

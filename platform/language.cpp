@@ -1,29 +1,52 @@
-// The choice of language: a pure rule on the desktop's languages and the player's preference.
+// The choice of language: a rule on the desktop's languages, the player's preference and the
+// translations the game carries.
 #include "platform/language.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QLocale>
 #include <QtGlobal>
 
 namespace kova {
 
+const TLanguage TLanguage::kJapanese{QStringLiteral("ja")};
+const TLanguage TLanguage::kEnglish{QStringLiteral("en")};
+
 namespace {
 
 constexpr std::string_view kDesktopWord = "desktop";
-constexpr std::string_view kJapaneseWord = "ja";
-constexpr std::string_view kEnglishWord = "en";
+const QString kTranslationPrefix = QStringLiteral("kova100_");
+const QString kTranslationSuffix = QStringLiteral(".qm");
 
-// The language a desktop's language tag names, if the game has texts in it.
-std::optional<TLanguage> OwnLanguage(const QString& tag) {
-  switch (QLocale(tag).language()) {
-    case QLocale::C:
-    case QLocale::Japanese:
-      return TLanguage::kJapanese;
-    case QLocale::English:
-      return TLanguage::kEnglish;
-    default:
-      return std::nullopt;
+// The languages of the translations in the resources; a name Qt knows no language for is no
+// translation, and Japanese needs none. Names are compared as strings: a wildcard filter would
+// compile a regular expression at every start.
+QList<TLanguage> Translations() {
+  QList<TLanguage> languages;
+  for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList(QDir::Files, QDir::Name)) {
+    if (!file.startsWith(kTranslationPrefix) || !file.endsWith(kTranslationSuffix)) continue;
+    const QString code = file.sliced(kTranslationPrefix.size()).chopped(kTranslationSuffix.size());
+    if (QLocale(code).language() == QLocale::C || code == TLanguage::kJapanese.Code()) continue;
+    languages.append(TLanguage(code));
   }
+  return languages;
+}
+
+bool InGame(const TLanguage& language) { return GameLanguages().contains(language); }
+
+// The original's language: Japanese, and the C or POSIX locale.
+bool OriginalLanguage(const QString& tag) {
+  const QLocale::Language language = QLocale(tag).language();
+  return language == QLocale::C || language == QLocale::Japanese;
+}
+
+// The language the game has for a desktop's language tag, if it has one.
+std::optional<TLanguage> OwnLanguage(const QString& tag) {
+  if (OriginalLanguage(tag)) return TLanguage::kJapanese;
+  for (const QString& code : CodesFor(tag)) {
+    if (InGame(TLanguage(code))) return TLanguage(code);
+  }
+  return std::nullopt;
 }
 
 // The locale that messages follow, as the C library finds it.
@@ -41,9 +64,17 @@ bool IsCLocale(const QByteArray& locale) {
 
 }  // namespace
 
-TLanguage ChooseLanguage(const QStringList& ui_languages, TLanguagePreference preference) {
-  if (preference == TLanguagePreference::kJapanese) return TLanguage::kJapanese;
-  if (preference == TLanguagePreference::kEnglish) return TLanguage::kEnglish;
+const QList<TLanguage>& GameLanguages() {
+  static const QList<TLanguage> languages = [] {
+    QList<TLanguage> all{TLanguage::kJapanese};
+    all.append(Translations());
+    return all;
+  }();
+  return languages;
+}
+
+TLanguage ChooseLanguage(const QStringList& ui_languages, const TLanguagePreference& preference) {
+  if (preference) return *preference;
   if (ui_languages.isEmpty()) return TLanguage::kJapanese;
   for (const QString& tag : ui_languages) {
     if (const std::optional<TLanguage> language = OwnLanguage(tag)) return *language;
@@ -57,26 +88,26 @@ QStringList DesktopLanguages() {
   return QLocale::system().uiLanguages();
 }
 
-std::string_view PreferenceWord(TLanguagePreference preference) {
-  switch (preference) {
-    case TLanguagePreference::kDesktop:
-      return kDesktopWord;
-    case TLanguagePreference::kJapanese:
-      return kJapaneseWord;
-    case TLanguagePreference::kEnglish:
-      return kEnglishWord;
+QStringList CodesFor(const QString& tag) {
+  QString code = tag;
+  code.replace(u'-', u'_');
+  QStringList codes{code};
+  for (qsizetype cut = code.lastIndexOf(u'_'); cut > 0; cut = code.lastIndexOf(u'_')) {
+    code.truncate(cut);
+    codes.append(code);
   }
-  return kDesktopWord;
+  return codes;
+}
+
+std::string PreferenceWord(const TLanguagePreference& preference) {
+  return preference ? preference->Code().toStdString() : std::string(kDesktopWord);
 }
 
 TLanguagePreference PreferenceFromWord(std::string_view word) {
-  if (word == kJapaneseWord) return TLanguagePreference::kJapanese;
-  if (word == kEnglishWord) return TLanguagePreference::kEnglish;
-  return TLanguagePreference::kDesktop;
-}
-
-const char* LanguageCode(TLanguage language) {
-  return language == TLanguage::kEnglish ? "en" : "ja";
+  const TLanguage named(QString::fromUtf8(word.data(), qsizetype(word.size())));
+  // The usual word needs no look at the translations.
+  if (word == kDesktopWord || !InGame(named)) return std::nullopt;
+  return named;
 }
 
 }  // namespace kova

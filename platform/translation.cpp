@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <array>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -19,17 +20,35 @@ namespace kova {
 
 namespace {
 
-// The catalogue's texts in one language, read once, so that any thread may look them up; an id
-// the translation lacks keeps its Japanese.
+// A language's translators: the game's texts, English beneath them for a text a translation
+// lacks (its reader gets English for any language the game has not), and Qt's own; any may be
+// empty.
+struct TTranslators {
+  std::unique_ptr<QTranslator> own = std::make_unique<QTranslator>();
+  std::unique_ptr<QTranslator> english = std::make_unique<QTranslator>();
+  std::unique_ptr<QTranslator> qt = std::make_unique<QTranslator>();
+
+  bool HaveTexts() const { return !own->isEmpty() || !english->isEmpty(); }
+  // In the order of installation: Qt looks a text up in the last one installed first.
+  std::array<QTranslator*, 3> Installed() const { return {qt.get(), english.get(), own.get()}; }
+};
+
+// The catalogue's texts in one language, read once, so that any thread may look them up: from
+// the first translator that has the id, else the Japanese.
 class TQtTranslation final : public msg::TTranslation {
  public:
-  explicit TQtTranslation(const QTranslator& translator) {
+  explicit TQtTranslation(const TTranslators& translators) {
     for (const msg::TCatalogueEntry& entry : msg::kCatalogueEntries) {
       const auto index = static_cast<std::size_t>(entry.id);
       if (texts_.size() <= index) texts_.resize(index + 1);
-      // What qtTrId finds for the id, without needing the application, which --help runs before.
-      const QString text = translator.translate(nullptr, entry.name);
-      if (!text.isEmpty()) texts_[index] = text.toStdString();
+      for (const QTranslator* translator : {translators.own.get(), translators.english.get()}) {
+        // What qtTrId finds for the id, without needing the application, which --help runs
+        // before.
+        const QString text = translator->translate(nullptr, entry.name);
+        if (text.isEmpty()) continue;
+        texts_[index] = text.toStdString();
+        break;
+      }
     }
   }
 
@@ -41,12 +60,6 @@ class TQtTranslation final : public msg::TTranslation {
 
  private:
   std::vector<std::optional<std::string>> texts_;
-};
-
-// A language's two translators: the game's texts and Qt's own; either may be empty.
-struct TTranslators {
-  std::unique_ptr<QTranslator> own = std::make_unique<QTranslator>();
-  std::unique_ptr<QTranslator> qt = std::make_unique<QTranslator>();
 };
 
 struct TLanguageState {
@@ -64,47 +77,44 @@ TLanguageState& State() {
   return state;
 }
 
-// Japanese on a C or POSIX desktop is the original game: Qt's own texts stay as Qt writes them.
-bool OriginalGame(TLanguage language) {
-  return language == TLanguage::kJapanese && DesktopLanguages() == QStringList{"C"};
-}
-
-QLocale::Language QtLanguage(TLanguage language) {
-  return language == TLanguage::kEnglish ? QLocale::English : QLocale::Japanese;
-}
-
 // The desktop's locale where it speaks the language, so that numbers and the like stay the
-// desktop's; the language's own otherwise.
-QLocale LocaleFor(TLanguage language) {
+// desktop's (the C locale too, for the original's Japanese); the language's own otherwise.
+QLocale LocaleFor(const TLanguage& language) {
   const QLocale desktop = QLocale::system();
   const bool desktop_speaks_it =
-      desktop.language() == QtLanguage(language) ||
+      CodesFor(desktop.name()).contains(language.Code()) ||
       (language == TLanguage::kJapanese && desktop.language() == QLocale::C);
-  return desktop_speaks_it ? desktop : QLocale(QtLanguage(language));
+  return desktop_speaks_it ? desktop : QLocale(language.Code());
 }
 
-TTranslators LoadTranslators(TLanguage language) {
+bool LoadOwn(QTranslator& translator, const TLanguage& language) {
+  return translator.load(QStringLiteral(":/i18n/kova100_%1.qm").arg(language.Code()));
+}
+
+TTranslators LoadTranslators(const TLanguage& language) {
   TTranslators translators;
-  const QString code = QString::fromLatin1(LanguageCode(language));
-  (void)translators.own->load(QStringLiteral(":/i18n/kova100_%1.qm").arg(code));
-  if (!OriginalGame(language)) {
-    (void)translators.qt->load(QStringLiteral("qtbase_") + code,
-                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-  }
+  if (language == TLanguage::kJapanese) return translators;
+  (void)LoadOwn(*translators.own, language);
+  if (language == TLanguage::kEnglish) return translators;
+  (void)LoadOwn(*translators.english, TLanguage::kEnglish);
+  // Qt's texts are English at their source, and stay so in Japanese, as the game always showed
+  // them.
+  (void)translators.qt->load(QStringLiteral("qtbase_") + language.Code(),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   return translators;
 }
 
 // Each removal and installation tells every window with a LanguageChange event.
 void RemoveTranslators(TLanguageState& state) {
   if (!state.installed) return;
-  QCoreApplication::removeTranslator(state.translators.qt.get());
-  QCoreApplication::removeTranslator(state.translators.own.get());
+  for (QTranslator* translator : state.translators.Installed())
+    QCoreApplication::removeTranslator(translator);
   state.installed = false;
 }
 
 void InstallTranslators(TLanguageState& state) {
   if (state.installed || !QCoreApplication::instance()) return;
-  for (QTranslator* translator : {state.translators.qt.get(), state.translators.own.get()}) {
+  for (QTranslator* translator : state.translators.Installed()) {
     if (!translator->isEmpty()) QCoreApplication::installTranslator(translator);
   }
   state.installed = true;
@@ -112,13 +122,13 @@ void InstallTranslators(TLanguageState& state) {
 
 }  // namespace
 
-void UseLanguage(TLanguage language) {
+void UseLanguage(const TLanguage& language) {
   TLanguageState& state = State();
   if (state.language != language) {
     TTranslators translators = LoadTranslators(language);
     // Core and the locale first, so that every LanguageChange event finds them switched.
-    const QTranslator& own = *translators.own;
-    msg::UseTranslation(own.isEmpty() ? nullptr : &state.translations.emplace_back(own));
+    msg::UseTranslation(translators.HaveTexts() ? &state.translations.emplace_back(translators)
+                                                : nullptr);
     QLocale::setDefault(LocaleFor(language));
     state.language = language;
     RemoveTranslators(state);

@@ -90,8 +90,7 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
   QCoreApplication::setApplicationVersion(QStringLiteral(KOVA_VERSION));
   // The command has no preferences of its own: the desktop's language.
-  kova::UseLanguage(
-      kova::ChooseLanguage(kova::DesktopLanguages(), kova::TLanguagePreference::kDesktop));
+  kova::UseLanguage(kova::ChooseLanguage(kova::DesktopLanguages(), std::nullopt));
   try {
     return Run(argc, argv);
   } catch (const kova::EMakeArgumentError& error) {

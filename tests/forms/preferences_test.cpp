@@ -1,5 +1,6 @@
 // The preferences window on the real game: Ctrl+, opens it, a language chosen there reaches every
-// open window at once and is kept, and its sound row is the switch of M.
+// open window at once and is kept, every translation is offered, and its sound row is the switch
+// of M.
 #include <QApplication>
 #include <QComboBox>
 #include <QTemporaryDir>
@@ -43,9 +44,20 @@ void InPreferences(TfrmKOVAM& window, const std::function<void(TfrmPreferences&)
   QVERIFY(acted);
 }
 
-void Choose(TfrmPreferences& preferences, int index) {
+// Picks the choice kept as this word, as the player picks it.
+void Choose(TfrmPreferences& preferences, const char* word) {
+  const int index = preferences.cboLanguage->findData(QString::fromLatin1(word));
+  QVERIFY(index >= 0);
   preferences.cboLanguage->setCurrentIndex(index);
   Q_EMIT preferences.cboLanguage->activated(index);
+}
+
+// The list's texts, or the words they are kept as.
+QStringList Choices(const QComboBox& list, int role) {
+  QStringList choices;
+  for (int index = 0; index < list.count(); ++index)
+    choices << list.itemData(index, role).toString();
+  return choices;
 }
 
 }  // namespace
@@ -64,7 +76,7 @@ class PreferencesTest : public QObject {
     window.frmRecords->Toggle();
     InPreferences(window, [&](TfrmPreferences& preferences) {
       QCOMPARE(preferences.windowTitle(), Japanese(msg::kPreferencesTitle));
-      Choose(preferences, 2);
+      Choose(preferences, "en");
       QTRY_COMPARE(preferences.windowTitle(), QStringLiteral("Preferences"));
       QCOMPARE(preferences.cboLanguage->accessibleName(), QStringLiteral("Language"));
       QCOMPARE(preferences.cboLanguage->currentText(), QStringLiteral("English"));
@@ -81,8 +93,8 @@ class PreferencesTest : public QObject {
 
     // Back to Japanese, every text is the original's byte for byte.
     InPreferences(window, [&](TfrmPreferences& preferences) {
-      QCOMPARE(preferences.cboLanguage->currentIndex(), 2);
-      Choose(preferences, 1);
+      QCOMPARE(preferences.cboLanguage->currentText(), QStringLiteral("English"));
+      Choose(preferences, "ja");
       QTRY_COMPARE(preferences.windowTitle(), Japanese(msg::kPreferencesTitle));
       QCOMPARE(preferences.cboLanguage->accessibleName(), QStringLiteral("言語"));
     });
@@ -94,6 +106,32 @@ class PreferencesTest : public QObject {
     QCOMPARE(window.frmRecords->windowTitle(), Japanese(msg::kRecordsTitle));
     QCOMPARE(about.windowTitle(), Japanese(msg::kAboutBoxCaption));
     QCOMPARE(about.Comments->text(), Japanese(msg::kComments));
+  }
+
+  // Following the desktop, Japanese, then each translation the game carries (here a test's
+  // French) in its own words; one chosen is kept by its code and shown again, and its reader gets
+  // English for a text it lacks.
+  void everyTranslationIsOffered() {
+    TGame game;
+    QVERIFY(game.Shown());
+    TfrmKOVAM& window = game.Window();
+    InPreferences(window, [&](TfrmPreferences& preferences) {
+      QCOMPARE(Choices(*preferences.cboLanguage, Qt::DisplayRole),
+               QStringList(
+                   {Japanese(msg::kPreferencesDesktopLanguage), "日本語", "English", "français"}));
+      QCOMPARE(Choices(*preferences.cboLanguage, Qt::UserRole),
+               QStringList({"desktop", "ja", "en", "fr"}));
+      QCOMPARE(preferences.cboLanguage->currentIndex(), 0);
+      Choose(preferences, "fr");
+      QTRY_COMPARE(preferences.windowTitle(), QStringLiteral("Préférences"));
+    });
+    QCOMPARE(OwnSettings(), QByteArray("[Language]\nUse=fr\n"));
+    QTRY_COMPARE(window.mnuMenu->title(), QStringLiteral("&Menu"));
+    InPreferences(window, [&](TfrmPreferences& preferences) {
+      QCOMPARE(preferences.cboLanguage->currentText(), QStringLiteral("français"));
+      QCOMPARE(Choices(*preferences.cboLanguage, Qt::DisplayRole).first(),
+               QStringLiteral("Follow the desktop"));
+    });
   }
 
   // The row and M flip one switch, kept in one file.
@@ -133,7 +171,7 @@ class PreferencesTest : public QObject {
       preferences.cboZoom->setCurrentIndex(1);
       Q_EMIT preferences.cboZoom->activated(1);
       QCOMPARE(window.Zoom(), steps[1]);
-      Choose(preferences, 2);
+      Choose(preferences, "en");
       QTRY_COMPARE(preferences.cboZoom->currentText(), QStringLiteral("2×"));
     });
     QCOMPARE(window.Client()->size(), QSize(3 * 16, 3 * 16) * 2);

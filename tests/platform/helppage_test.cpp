@@ -1,7 +1,7 @@
 // The game's help pages, Japanese and English: every entry of a table of contents leads to a
 // section of its page and shows whole on one line in the help window; both pages have the same
-// sections; the window shows the page of the game's language, follows a change of language, and
-// keeps its caret where a screen reader reads.
+// sections; the window shows the page of the game's language (or English for a language without
+// one), follows a change of language, and keeps its caret where a screen reader reads.
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QLocale>
@@ -175,16 +175,20 @@ class HelpPageTest : public QObject {
     QVERIFY(entries > 0);
   }
 
-  // English for English only; the C locale is the original's, Japanese.
+  // A language's own page where it has one (here a test's French), English for any other; the C
+  // locale is the original's, Japanese.
   void thePageIsTheGamesLanguage_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("page");
+    const QString french_page = QStringLiteral(":/help/kovaeh_fr.html");
     QTest::newRow("Japanese") << QLocale(QLocale::Japanese) << kJapanesePage;
     QTest::newRow("C") << QLocale::c() << kJapanesePage;
     QTest::newRow("English") << QLocale(QLocale::English) << kEnglishPage;
     QTest::newRow("British English")
         << QLocale(QLocale::English, QLocale::UnitedKingdom) << kEnglishPage;
-    QTest::newRow("German") << QLocale(QLocale::German) << kJapanesePage;
+    QTest::newRow("German, without a page") << QLocale(QLocale::German) << kEnglishPage;
+    QTest::newRow("French") << QLocale(QLocale::French) << french_page;
+    QTest::newRow("Canadian French") << QLocale(QLocale::French, QLocale::Canada) << french_page;
   }
 
   void thePageIsTheGamesLanguage() {

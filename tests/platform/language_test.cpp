@@ -1,4 +1,5 @@
-// The game's languages: which one a desktop gets, and every text of the catalogue in English.
+// The game's languages: which one a desktop gets among the translations it carries (here a test's
+// French beside English), Qt's own texts in each, and every text of the catalogue in English.
 #include <QCoreApplication>
 #include <QLocale>
 #include <QProcess>
@@ -19,8 +20,10 @@ using namespace kova;
 
 namespace {
 
-// Run as a child with this argument, the program prints the language its environment chooses.
+// Run as a child with one of these and a preference's word, the program prints the language its
+// environment chooses, or Qt's own text for a dialog's Cancel button in that language.
 constexpr char kPrintLanguage[] = "--print-language";
+constexpr char kPrintQtText[] = "--print-qt-text";
 
 // The texts whose English is the Japanese source itself: the command line's texts were always
 // English, and these few are the same in both.
@@ -102,6 +105,24 @@ QString ArgumentsShown(std::string_view text) {
   return shown.join(QLatin1Char(' '));
 }
 
+// What a child of this program prints, run with the argument in the environment, the settings of
+// locales taken from it.
+QString InChild(const char* argument, const QStringList& environment, const QString& preference) {
+  QProcessEnvironment child_environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+    child_environment.remove(QString::fromLatin1(name));
+  for (const QString& setting : environment)
+    child_environment.insert(setting.section(QLatin1Char('='), 0, 0),
+                             setting.section(QLatin1Char('='), 1));
+  QProcess child;
+  child.setProcessEnvironment(child_environment);
+  child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(argument), preference});
+  if (!child.waitForFinished()) return QStringLiteral("(no answer)");
+  return QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+}
+
+const TLanguage kFrench{QStringLiteral("fr")};
+
 }  // namespace
 
 class LanguageTest : public QObject {
@@ -126,6 +147,9 @@ class LanguageTest : public QObject {
     const QStringList messages_only = {"LC_MESSAGES=en_US.UTF-8", "LANG=ja_JP.UTF-8"};
     const QStringList all_over_lang = {"LC_ALL=ja_JP.UTF-8", "LANG=en_US.UTF-8"};
     const QStringList fall_through = {"LANGUAGE=de:ja", "LANG=de_DE.UTF-8"};
+    const QStringList fr = {"LANG=fr_FR.UTF-8"};
+    const QStringList canada = {"LANG=fr_CA.UTF-8"};
+    const QStringList fr_second = {"LANGUAGE=de:fr:ja", "LANG=de_DE.UTF-8"};
     struct Row {
       const char* name;
       QStringList environment;
@@ -149,7 +173,14 @@ class LanguageTest : public QObject {
              {"en_GB, Japanese chosen", gb, "ja", "ja"},
              {"de_DE, Japanese chosen", de, "ja", "ja"},
              {"LANGUAGE=en:ja, Japanese chosen", en_first, "ja", "ja"},
-             {"an unknown word is the desktop's", gb, "fr", "en"},
+             {"a word naming no language is the desktop's", gb, "xx", "en"},
+             {"a language the game lacks is the desktop's", fr, "de", "fr"},
+             {"fr_FR", fr, "desktop", "fr"},
+             {"fr_CA, French without its country", canada, "desktop", "fr"},
+             {"LANGUAGE=de:fr:ja", fr_second, "desktop", "fr"},
+             {"fr_FR, Japanese chosen", fr, "ja", "ja"},
+             {"fr_FR, English chosen", fr, "en", "en"},
+             {"ja, French chosen", ja, "fr", "fr"},
          }) {
       QTest::newRow(row.name) << row.environment << QString::fromLatin1(row.preference)
                               << QString::fromLatin1(row.language);
@@ -160,26 +191,70 @@ class LanguageTest : public QObject {
     QFETCH(QStringList, environment);
     QFETCH(QString, preference);
     QFETCH(QString, language);
-    QProcessEnvironment child_environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
-      child_environment.remove(QString::fromLatin1(name));
-    for (const QString& setting : environment)
-      child_environment.insert(setting.section(QLatin1Char('='), 0, 0),
-                               setting.section(QLatin1Char('='), 1));
-    QProcess child;
-    child.setProcessEnvironment(child_environment);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QString::fromLatin1(kPrintLanguage), preference});
-    QVERIFY(child.waitForFinished());
-    QCOMPARE(QString::fromLatin1(child.readAllStandardOutput()).trimmed(), language);
+    QCOMPARE(InChild(kPrintLanguage, environment, preference), language);
   }
 
+  // The game offers Japanese first, then every translation it finds built in.
+  void theLanguagesAreTheTranslationsFound() {
+    const QList<TLanguage>& languages = GameLanguages();
+    QCOMPARE(languages.first(), TLanguage::kJapanese);
+    QVERIFY(languages.contains(TLanguage::kEnglish));
+    QVERIFY(languages.contains(kFrench));
+    QCOMPARE(languages.count(TLanguage::kJapanese), 1);
+  }
+
+  // The words kova100.conf has always held, and a translation's code.
   void preferenceWordsRoundTrip() {
-    for (const TLanguagePreference preference :
-         {TLanguagePreference::kDesktop, TLanguagePreference::kJapanese,
-          TLanguagePreference::kEnglish}) {
+    QCOMPARE(PreferenceWord(std::nullopt), "desktop");
+    QCOMPARE(PreferenceWord(TLanguage::kJapanese), "ja");
+    QCOMPARE(PreferenceWord(TLanguage::kEnglish), "en");
+    for (const TLanguagePreference& preference :
+         {TLanguagePreference(), TLanguagePreference(TLanguage::kJapanese),
+          TLanguagePreference(TLanguage::kEnglish), TLanguagePreference(kFrench)}) {
       QCOMPARE(PreferenceFromWord(PreferenceWord(preference)), preference);
     }
+  }
+
+  // Qt's dialogs and file dialog keep Qt's English in Japanese, as the game always showed them,
+  // and in English; another language has Qt's translation.
+  void qtTextsForEnvironment_data() {
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("preference");
+    QTest::addColumn<QString>("cancel");
+    const QStringList ja = {"LANG=ja_JP.UTF-8"};
+    const QStringList fr = {"LANG=fr_FR.UTF-8"};
+    QTest::newRow("ja") << ja << "desktop"
+                        << "Cancel";
+    QTest::newRow("C") << QStringList{"LANG=C.UTF-8"} << "desktop"
+                       << "Cancel";
+    QTest::newRow("fr_FR, Japanese chosen") << fr << "ja"
+                                            << "Cancel";
+    QTest::newRow("en_GB") << QStringList{"LANG=en_GB.UTF-8"} << "desktop"
+                           << "Cancel";
+    QTest::newRow("ja, English chosen") << ja << "en"
+                                        << "Cancel";
+    QTest::newRow("fr_FR") << fr << "desktop"
+                           << "Annuler";
+    QTest::newRow("ja, French chosen") << ja << "fr"
+                                       << "Annuler";
+  }
+
+  void qtTextsForEnvironment() {
+    QFETCH(QStringList, environment);
+    QFETCH(QString, preference);
+    QFETCH(QString, cancel);
+    QCOMPARE(InChild(kPrintQtText, environment, preference), cancel);
+  }
+
+  // A translation's texts, its locale, and English for a text it lacks.
+  void aTranslationFallsBackToEnglish() {
+    UseLanguage(kFrench);
+    QCOMPARE(LanguageInUse(), kFrench);
+    QCOMPARE(QLocale().language(), QLocale::French);
+    QCOMPARE(msg::Text(msg::kFileNotFound), std::string_view("Fichier introuvable"));
+    QCOMPARE(msg::Text(msg::kExitCaption), std::string_view("E&xit"));
+    QCOMPARE(qtTrId("kPreferencesTitle"), QStringLiteral("Préférences"));
+    QCOMPARE(qtTrId("kExitCaption"), QStringLiteral("E&xit"));
   }
 
   void catalogueHoldsEveryIdOnce() {
@@ -234,10 +309,15 @@ class LanguageTest : public QObject {
 int main(int argc, char* argv[]) {
   if (argc == 3 && std::strcmp(argv[1], kPrintLanguage) == 0) {
     const TLanguage language = ChooseLanguage(DesktopLanguages(), PreferenceFromWord(argv[2]));
-    std::puts(LanguageCode(language));
+    std::puts(qPrintable(language.Code()));
     return 0;
   }
   QCoreApplication app(argc, argv);
+  if (argc == 3 && std::strcmp(argv[1], kPrintQtText) == 0) {
+    UseLanguage(ChooseLanguage(DesktopLanguages(), PreferenceFromWord(argv[2])));
+    std::puts(QCoreApplication::translate("QPlatformTheme", "Cancel").toUtf8().constData());
+    return 0;
+  }
   LanguageTest test;
   return QTest::qExec(&test, argc, argv);
 }
